@@ -1,0 +1,1 @@
+#include "contest_entry.h"

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quenlo {
+
+enum class OperatorClass { Single, Multi };
+enum class ModeChoice { RTTY, Mixed, CW, Phone };
+enum class BandScope { AllBands, ThreeBands, SingleBand };
+enum class PowerClass { High, Low, QRP };
+
+// In the contest's fixed order: 160m first, 10m last.
+enum class ContestBand { Band160m, Band80m, Band40m, Band20m, Band15m, Band10m };
+inline constexpr std::size_t kBandCount = 6;
+
+class BandSet {
+public:
+    BandSet() = default;
+    BandSet(std::initializer_list<ContestBand> bands) {
+        for (ContestBand b : bands)
+            insert(b);
+    }
+    void insert(ContestBand b) { m_bits.set(static_cast<std::size_t>(b)); }
+    void erase(ContestBand b) { m_bits.reset(static_cast<std::size_t>(b)); }
+    [[nodiscard]] bool contains(ContestBand b) const { return m_bits.test(static_cast<std::size_t>(b)); }
+    [[nodiscard]] std::size_t count() const { return m_bits.count(); }
+    friend bool operator==(const BandSet&, const BandSet&) = default;
+
+private:
+    std::bitset<kBandCount> m_bits;
+};
+
+// Everything the operator declares for one conversion. Texts are byte strings in the
+// operator's 8-bit code page (Windows-1250 for the program's own Polish texts); nothing
+// here trims or folds case.
+struct ContestEntry {
+    std::string callSign;
+    std::string claimedScore;
+    std::string fullName;
+    std::string email;
+    std::string street;
+    std::string city;
+    std::string country;
+    std::string operators; // blank-separated, as typed; never split
+    std::vector<std::string> soapboxLines;
+    std::string sourcePath;
+    OperatorClass operatorClass = OperatorClass::Single;
+    bool checkLog = false;
+    ModeChoice mode = ModeChoice::Mixed;
+    BandScope bandScope = BandScope::AllBands;
+    PowerClass power = PowerClass::High;
+    BandSet bands;
+    bool provinceShown = false;
+    std::string provinceText;
+};
+
+enum class ProblemPresentation {
+    SystemBox,   // the system message box: caption, message, error icon, OK
+    ErrorDialog, // the standard error dialog: title "Error", error icon, message, OK
+};
+
+// The first rule of validateEntry that an entry breaks.
+struct EntryProblem {
+    std::string message; // may hold '\n', shown as a line break
+    std::string caption;
+    ProblemPresentation presentation = ProblemPresentation::SystemBox;
+    friend bool operator==(const EntryProblem&, const EntryProblem&) = default;
+};
+
+using FileExistsTest = std::function<bool(const std::string& path)>;
+
+// Checks the entry against the eight rules in their fixed order and returns the first one
+// that fails, or nothing when all hold. `fileExists` is asked at most once, with
+// `sourcePath` unchanged, and only after the first seven rules have held. Opens nothing,
+// changes nothing, throws nothing but what `fileExists` throws.
+[[nodiscard]] std::optional<EntryProblem> validateEntry(const ContestEntry& entry,
+                                                        const FileExistsTest& fileExists);
+
+// The value of the Cabrillo CATEGORY line for the entry's options; empty where the
+// contest has no category for the combination (for example Single op, CW, QRP).
+[[nodiscard]] std::string categoryText(const ContestEntry& entry);
+
+} // namespace quenlo

@@ -1,0 +1,1 @@
+#include "conversion_run.h"

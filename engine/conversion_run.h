@@ -1,0 +1,42 @@
+#pragma once
+
+#include "contest_entry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quenlo {
+
+// Where a run reports progress: setRange(0, line count), show, setPosition(1 .. count),
+// hide, in that order, all synchronously from inside run().
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void setRange(std::int64_t minimum, std::int64_t maximum) = 0;
+    virtual void show() = 0;
+    virtual void setPosition(std::int64_t position) = 0;
+    virtual void hide() = 0;
+};
+
+// The credit line that closes the soapbox block of every file.
+inline constexpr const char* kCreditLine = "SOAPBOX: Converted to Cabrillo by Quenlo for the SPDX Contest";
+
+class ConversionRun {
+public:
+    // Converts the listing at entry.sourcePath into a Cabrillo file beside it and returns
+    // the output path. The entry must have passed validateEntry. The file is written to a
+    // temporary file in the output folder and moved over the output path only when it is
+    // complete, so on failure an earlier file of that name stays exactly as it was and no
+    // temporary is left behind.
+    // Throws IoError on the first file operation that fails, and with the description
+    // "Output file would replace the source file" when the output path names the source;
+    // both after setRange, and no sink call follows the failure.
+    std::string run(const ContestEntry& entry, ProgressSink& sink);
+};
+
+// The output path for a source listing: the source's folder (up to and including the last
+// "/" or "\" before its last character, or nothing) followed by the call sign with "/" and
+// "\" turned into "_", A-Z lowered, and ".cbr". Touches no file.
+[[nodiscard]] std::string outputPathFor(const std::string& sourcePath, const std::string& callSign);
+
+} // namespace quenlo

@@ -1,0 +1,1 @@
+#include "qso_transcriber.h"
