@@ -1,0 +1,290 @@
+#include "quenlo_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace quenlo {
+namespace {
+
+using B = ContestBand;
+
+ContestEntry validEntry() {
+    ContestEntry entry;
+    entry.callSign = "QQ1AAA";
+    entry.fullName = "Jan Kowalski";
+    entry.street = "ul. Prosta 1";
+    entry.sourcePath = "/logs/spdx.txt";
+    return entry;
+}
+
+struct ValidationCase {
+    const char* tag;
+    void (*change)(ContestEntry&);
+    std::optional<EntryProblem> expected;
+    int existenceQuestions; // how often fileExists must be asked
+};
+
+const EntryProblem kNoCall{"Please insert used call!\nAll marked fields must be completed!", "Error",
+                           ProblemPresentation::SystemBox};
+const EntryProblem kNoName{"Please insert your full name!\nAll marked fields must be completed!", "Error",
+                           ProblemPresentation::SystemBox};
+const EntryProblem kNoStreet{"Please insert your address!\nAll marked fields must be completed!", "Error",
+                             ProblemPresentation::SystemBox};
+const EntryProblem kNoOperators{"Calls of all operators are required!", "Error",
+                                ProblemPresentation::ErrorDialog};
+const EntryProblem kNotThree{"Exactly tree bands must be set!", "Error", ProblemPresentation::SystemBox};
+const EntryProblem kNotOne{"Exactly one band must be set!", "Error", ProblemPresentation::SystemBox};
+const EntryProblem kNoSource{"No source file!", "Error", ProblemPresentation::ErrorDialog};
+
+const ValidationCase kValidationCases[] = {
+    {"all filled", [](ContestEntry&) {}, std::nullopt, 1},
+    {"blanks pass the marked fields", [](ContestEntry& e) { e.callSign = e.fullName = e.street = " "; },
+     std::nullopt, 1},
+    {"optional fields empty",
+     [](ContestEntry& e) { e.claimedScore = e.email = e.city = e.country = e.operators = ""; }, std::nullopt,
+     1},
+    {"empty call", [](ContestEntry& e) { e.callSign.clear(); }, kNoCall, 0},
+    {"empty call wins over empty source",
+     [](ContestEntry& e) {
+         e.callSign.clear();
+         e.sourcePath.clear();
+     },
+     kNoCall, 0},
+    {"empty name",
+     [](ContestEntry& e) {
+         e.fullName.clear();
+         e.street.clear();
+     },
+     kNoName, 0},
+    {"empty street", [](ContestEntry& e) { e.street.clear(); }, kNoStreet, 0},
+    {"multi without operators", [](ContestEntry& e) { e.operatorClass = OperatorClass::Multi; }, kNoOperators,
+     0},
+    {"multi with operators",
+     [](ContestEntry& e) {
+         e.operatorClass = OperatorClass::Multi;
+         e.operators = "QQ1AAA QQ2BBB";
+     },
+     std::nullopt, 1},
+    {"three with two bands",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.bands = {B::Band80m, B::Band40m};
+     },
+     kNotThree, 0},
+    {"three with four bands, low power",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.power = PowerClass::Low;
+         e.bands = {B::Band80m, B::Band40m, B::Band20m, B::Band10m};
+     },
+     kNotThree, 0},
+    {"three with three",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.bands = {B::Band160m, B::Band40m, B::Band10m};
+     },
+     std::nullopt, 1},
+    {"three counted under RTTY and checklog",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.mode = ModeChoice::RTTY;
+         e.checkLog = true;
+     },
+     kNotThree, 0},
+    {"single with none", [](ContestEntry& e) { e.bandScope = BandScope::SingleBand; }, kNotOne, 0},
+    {"single with two",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::SingleBand;
+         e.bands = {B::Band20m, B::Band15m};
+     },
+     kNotOne, 0},
+    {"single with one",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::SingleBand;
+         e.bands = {B::Band20m};
+     },
+     std::nullopt, 1},
+    {"all ignores the boxes",
+     [](ContestEntry& e) {
+         e.bands = {B::Band20m, B::Band15m};
+     },
+     std::nullopt, 1},
+    {"empty source", [](ContestEntry& e) { e.sourcePath.clear(); }, kNoSource, 0},
+    {"missing source", [](ContestEntry& e) { e.sourcePath = "/logs/Missing \"log\".txt"; },
+     EntryProblem{"File \"/logs/Missing \"log\".txt\" not exist!", "Error", ProblemPresentation::ErrorDialog},
+     1},
+};
+
+TEST(ValidateEntry, RulesInOrder) {
+    for (const ValidationCase& c : kValidationCases) {
+        SCOPED_TRACE(c.tag);
+        ContestEntry entry = validEntry();
+        c.change(entry);
+        int questions = 0;
+        const auto fileExists = [&](const std::string& path) {
+            ++questions;
+            EXPECT_EQ(path, entry.sourcePath);
+            return path == "/logs/spdx.txt";
+        };
+        EXPECT_EQ(validateEntry(entry, fileExists), c.expected);
+        EXPECT_EQ(questions, c.existenceQuestions);
+    }
+}
+
+struct CategoryCase {
+    const char* tag;
+    void (*change)(ContestEntry&);
+    const char* expected;
+};
+
+const CategoryCase kCategoryCases[] = {
+    {"checklog wins over RTTY and multi",
+     [](ContestEntry& e) {
+         e.checkLog = true;
+         e.mode = ModeChoice::RTTY;
+         e.operatorClass = OperatorClass::Multi;
+     },
+     "CHECKLOG"},
+    {"RTTY foreign single", [](ContestEntry& e) { e.mode = ModeChoice::RTTY; }, "A"},
+    {"RTTY foreign multi",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.operatorClass = OperatorClass::Multi;
+     },
+     "B"},
+    {"RTTY SP single",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "SP5AAA";
+     },
+     "D"},
+    {"RTTY SN multi",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "SN0A";
+         e.operatorClass = OperatorClass::Multi;
+     },
+     "D1"},
+    {"RTTY 3Z",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "3Z9X";
+     },
+     "D"},
+    {"RTTY SO",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "SO1X";
+     },
+     "D"},
+    {"RTTY HF",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "HF0X";
+     },
+     "D"},
+    {"RTTY SQ counts as foreign",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "SQ0QQQ";
+     },
+     "A"},
+    {"RTTY lower-case sp is foreign",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "sp5a";
+     },
+     "A"},
+    {"RTTY one-character call",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "S";
+     },
+     "A"},
+    {"multi mixed three bands",
+     [](ContestEntry& e) {
+         e.operatorClass = OperatorClass::Multi;
+         e.bandScope = BandScope::ThreeBands;
+     },
+     "MO AB MIXED"},
+    {"multi CW",
+     [](ContestEntry& e) {
+         e.operatorClass = OperatorClass::Multi;
+         e.mode = ModeChoice::CW;
+     },
+     "MO AB MIXED"},
+    {"mixed high", [](ContestEntry&) {}, "SO AB MIXED HP"},
+    {"mixed low", [](ContestEntry& e) { e.power = PowerClass::Low; }, "SO AB MIXED LP"},
+    {"mixed QRP", [](ContestEntry& e) { e.power = PowerClass::QRP; }, "SO AB MIXED QRP"},
+    {"CW high", [](ContestEntry& e) { e.mode = ModeChoice::CW; }, "SO AB CW HP"},
+    {"CW low",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::CW;
+         e.power = PowerClass::Low;
+     },
+     "SO AB CW LP"},
+    {"CW QRP has none",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::CW;
+         e.power = PowerClass::QRP;
+     },
+     ""},
+    {"phone high", [](ContestEntry& e) { e.mode = ModeChoice::Phone; }, "SO AB PHONE HP"},
+    {"phone low",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::Phone;
+         e.power = PowerClass::Low;
+     },
+     "SO AB PHONE LP"},
+    {"phone QRP has none",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::Phone;
+         e.power = PowerClass::QRP;
+     },
+     ""},
+    {"all bands ignores boxes", [](ContestEntry& e) { e.bands = {B::Band20m}; }, "SO AB MIXED HP"},
+    {"three in band order",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.bands = {B::Band10m, B::Band160m, B::Band40m};
+     },
+     "SO TB 160M 40M 10M MIXED"},
+    {"three under phone still mixed",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::ThreeBands;
+         e.mode = ModeChoice::Phone;
+         e.bands = {B::Band80m, B::Band20m, B::Band15m};
+     },
+     "SO TB 80M 20M 15M MIXED"},
+    {"single phone",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::SingleBand;
+         e.mode = ModeChoice::Phone;
+         e.bands = {B::Band20m};
+     },
+     "SO 20M PHONE"},
+    {"single CW",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::SingleBand;
+         e.mode = ModeChoice::CW;
+         e.bands = {B::Band160m};
+     },
+     "SO 160M CW"},
+    {"single mixed keeps trailing blank",
+     [](ContestEntry& e) {
+         e.bandScope = BandScope::SingleBand;
+         e.bands = {B::Band20m};
+     },
+     "SO 20M "},
+};
+
+TEST(CategoryText, Table) {
+    for (const CategoryCase& c : kCategoryCases) {
+        SCOPED_TRACE(c.tag);
+        ContestEntry entry = validEntry();
+        c.change(entry);
+        EXPECT_EQ(categoryText(entry), c.expected);
+    }
+}
+
+} // namespace
+} // namespace quenlo

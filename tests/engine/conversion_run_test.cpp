@@ -1,0 +1,231 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quenlo {
+namespace {
+
+using test::RunOutcome;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+const std::string kData = QUENLO_TEST_DATA;
+
+struct FixtureCase {
+    const char* tag;
+    const char* source;   // in tests/data
+    const char* expected; // in tests/data
+    const char* outputName;
+    int lines;
+    void (*change)(ContestEntry&);
+};
+
+const FixtureCase kFixtures[] = {
+    {"home station phone, CR LF", "home_phone.txt", "home_phone.cbr", "sq0qqq.cbr", 5,
+     [](ContestEntry& e) {
+         e.callSign = "SQ0QQQ";
+         e.mode = ModeChoice::Phone;
+         e.provinceShown = true;
+         e.provinceText = "R - Mazowieckie";
+         e.claimedScore = "";
+         e.email = "sq0qqq@example.org";
+         e.country = "Poland";
+         e.soapboxLines = {"First contest from the new QTH.", "", "73!"};
+     }},
+    {"foreign CW, LF ends and Ctrl-Z", "foreign_cw.txt", "foreign_cw.cbr", "qq1aaa_p.cbr", 3,
+     [](ContestEntry& e) {
+         e.callSign = "QQ1AAA/P";
+         e.mode = ModeChoice::CW;
+         e.power = PowerClass::Low;
+         e.claimedScore = "1234";
+         e.city = "   ";
+     }},
+    {"RTTY multi, CR ends", "rtty_multi.txt", "rtty_multi.cbr", "sn9aaa.cbr", 2,
+     [](ContestEntry& e) {
+         e.callSign = "SN9AAA";
+         e.mode = ModeChoice::RTTY;
+         e.operatorClass = OperatorClass::Multi;
+         e.operators = "SN9AAA SP9BBB";
+         e.city = "Krakow";
+     }},
+};
+
+TEST(ConversionRun, FixturesComeOutByteForByte) {
+    for (const FixtureCase& c : kFixtures) {
+        SCOPED_TRACE(c.tag);
+        TempDir dir;
+        const std::string source = dir.file(c.source);
+        fs::copy_file(kData + "/" + c.source, source);
+        ContestEntry entry = test::sampleEntry(source);
+        c.change(entry);
+
+        const RunOutcome outcome = test::runConversion(entry);
+        ASSERT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.outputPath, dir.file(c.outputName));
+        EXPECT_EQ(test::readFile(dir.file(c.outputName)), test::readFile(kData + "/" + c.expected));
+        EXPECT_EQ(outcome.calls, test::successfulCalls(c.lines));
+        EXPECT_EQ(test::readFile(source), test::readFile(kData + "/" + c.source));
+        std::vector<std::string> expectedNames = {c.outputName, c.source};
+        std::sort(expectedNames.begin(), expectedNames.end());
+        EXPECT_EQ(dir.names(), expectedNames) << "nothing else left behind";
+        EXPECT_EQ(fs::status(dir.file(c.outputName)).permissions() & fs::perms::owner_write,
+                  fs::perms::owner_write);
+    }
+}
+
+TEST(ConversionRun, EmptySourceGivesOneQsoLine) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "");
+    const RunOutcome outcome = test::runConversion(test::sampleEntry(dir.file("log.txt")));
+    ASSERT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.calls, test::successfulCalls(1));
+    EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "START-OF-LOG: 2.0\r\n"
+                                                      "CONTEST: SPDX Contest\r\n"
+                                                      "CALLSIGN: QQ1AAA\r\n"
+                                                      "CATEGORY: SO AB MIXED HP\r\n"
+                                                      "CLAIMED-SCORE: \r\n"
+                                                      "NAME: Jan Kowalski\r\n"
+                                                      "E-MAIL: \r\n"
+                                                      "ADDRESS: ul. Prosta 1\r\n"
+                                                      "OPERATORS: \r\n" +
+                                                          std::string(kCreditLine) +
+                                                          "\r\n"
+                                                          "QSO:  PHQQ1AAA                 \r\n"
+                                                          "END-OF-LOG:\r\n");
+}
+
+TEST(ConversionRun, ReplacesAnEarlierOutputAndStartsEachRunWithoutADate) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "    57  2004-04-04 0714\r\n    58             0715\r\n");
+    test::writeFile(dir.file("qq1aaa.cbr"), "an earlier, much longer log that must go away entirely");
+    const ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    ASSERT_EQ(test::runConversion(entry).failure, "");
+    const std::string first = test::readFile(dir.file("qq1aaa.cbr"));
+    EXPECT_EQ(first.find("earlier"), std::string::npos);
+    EXPECT_NE(first.find("QSO:  PH 2004-04-04 0715QQ1AAA"), std::string::npos);
+
+    test::writeFile(dir.file("log.txt"), "    58             0715\r\n");
+    ASSERT_EQ(test::runConversion(entry).failure, "");
+    EXPECT_NE(test::readFile(dir.file("qq1aaa.cbr")).find("QSO:  PH 0715QQ1AAA"), std::string::npos);
+}
+
+TEST(ConversionRun, MissingSourceFailsBeforeAnySinkCall) {
+    TempDir dir;
+    const RunOutcome outcome = test::runConversion(test::sampleEntry(dir.file("log.txt")));
+    EXPECT_EQ(outcome.failure, "File not found");
+    EXPECT_TRUE(outcome.calls.empty());
+    EXPECT_TRUE(dir.names().empty());
+}
+
+// The derived output path names the source itself: the run must not touch the source.
+TEST(ConversionRun, OutputThatWouldReplaceTheSourceFails) {
+    TempDir dir;
+    const std::string listing = "    57  2004-04-04 0714\r\n    58             0715\r\n";
+    test::writeFile(dir.file("qq1aaa.cbr"), listing);
+    test::writeFile(dir.file("target.cbr"), "an earlier log");
+    fs::create_symlink(dir.file("qq1aaa.cbr"), dir.file("link.txt"));
+
+    struct {
+        const char* tag;
+        std::string source;
+    } const cases[] = {
+        {"same path", dir.file("qq1aaa.cbr")},
+        {"same file by another path", dir.path().string() + "/./qq1aaa.cbr"},
+        {"symbolic link to the output", dir.file("link.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const RunOutcome outcome = test::runConversion(test::sampleEntry(c.source));
+        EXPECT_EQ(outcome.failure, "Output file would replace the source file");
+        EXPECT_EQ(outcome.calls, (std::vector<std::string>{"range 0 2"}));
+        EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), listing);
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.txt", "qq1aaa.cbr", "target.cbr"}));
+    }
+}
+
+// Root ignores file permissions, so these run in a child that has become "nobody".
+class PermissionFailure : public ::testing::Test {
+protected:
+    std::string runUnprivileged(const ContestEntry& entry) {
+        std::string result;
+        if (test::runInChild(
+                true, {}, [&] { return test::describe(test::runConversion(entry)); }, result) ==
+            test::ChildResult::CannotDropPrivileges)
+            return {};
+        return result;
+    }
+    TempDir dir;
+};
+
+TEST_F(PermissionFailure, ReadOnlyOutputStaysAndNothingIsWritten) {
+    test::writeFile(dir.file("log.txt"), "a\r\nb\r\nc\r\n");
+    test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
+    fs::permissions(dir.file("qq1aaa.cbr"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
+    if (result.empty())
+        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
+    EXPECT_EQ(result, "failed: File access denied; range 0 3");
+    EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "the earlier log");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
+}
+
+TEST_F(PermissionFailure, ReadOnlyFolderCreatesNothing) {
+    test::writeFile(dir.file("log.txt"), "a\r\nb\r\n");
+    test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
+    fs::permissions(dir.file("qq1aaa.cbr"), fs::perms::all);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
+    if (result.empty())
+        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
+    EXPECT_EQ(result, "failed: File access denied; range 0 2");
+    EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "the earlier log");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
+}
+
+TEST_F(PermissionFailure, UnreadableSourceIsDenied) {
+    test::writeFile(dir.file("log.txt"), "a\r\n");
+    fs::permissions(dir.file("log.txt"), fs::perms::owner_write);
+    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
+    if (result.empty())
+        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
+    EXPECT_EQ(result, "failed: File access denied");
+}
+
+struct PathCase {
+    const char* tag;
+    const char* source;
+    const char* callSign;
+    const char* expected;
+};
+
+TEST(OutputPathFor, Table) {
+    const PathCase cases[] = {
+        {"backslash folder", "C:\\Contest\\log.txt", "QQ1AAA/P", "C:\\Contest\\qq1aaa_p.cbr"},
+        {"nested backslash folders", "D:\\Logs\\2004\\spdx.txt", "QQ9ZZ", "D:\\Logs\\2004\\qq9zz.cbr"},
+        {"slash folder", "/home/op/logs/spdx.txt", "QQ9ZZ", "/home/op/logs/qq9zz.cbr"},
+        {"dots and blanks in folders", "/home/op/my logs.2004/spdx.v2.txt", "QQ9ZZ",
+         "/home/op/my logs.2004/qq9zz.cbr"},
+        {"every slash and backslash", "/l/x.txt", "QQ1/QQ9ZZ/M\\X", "/l/qq1_qq9zz_m_x.cbr"},
+        {"only A to Z lowered", "/l/x.txt",
+         "QQ1\xa3\xd3"
+         "Ab",
+         "/l/qq1\xa3\xd3"
+         "ab.cbr"},
+        {"trailing separator ignored", "/l/logs/", "QQ1A", "/l/qq1a.cbr"},
+        {"bare file name", "spdx.txt", "QQ1A", "qq1a.cbr"},
+        {"separator only", "/", "QQ1A", "qq1a.cbr"},
+        {"separator first", "/x", "QQ1A", "/qq1a.cbr"},
+        {"empty source", "", "QQ1A", "qq1a.cbr"},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(outputPathFor(c.source, c.callSign), c.expected);
+    }
+}
+
+} // namespace
+} // namespace quenlo

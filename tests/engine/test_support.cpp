@@ -1,0 +1,150 @@
+#include "test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace quenlo::test {
+
+TempDir::TempDir() {
+    std::random_device seed;
+    for (;;) {
+        m_path = fs::temp_directory_path() / ("quenlo-test-" + std::to_string(seed()));
+        if (fs::create_directory(m_path))
+            break;
+    }
+    // World-writable so that a test child running as "nobody" can work here too.
+    fs::permissions(m_path, fs::perms::all);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    // Give back write rights a test may have taken, or removal fails.
+    fs::permissions(m_path, fs::perms::all, ec);
+    for (const auto& item : fs::directory_iterator(m_path, ec))
+        fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow,
+                        ec);
+    fs::remove_all(m_path, ec);
+}
+
+std::vector<std::string> TempDir::names() const {
+    std::vector<std::string> result;
+    for (const auto& item : fs::directory_iterator(m_path))
+        result.push_back(item.path().filename().string());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void RecordingSink::setRange(std::int64_t minimum, std::int64_t maximum) {
+    calls.push_back("range " + std::to_string(minimum) + " " + std::to_string(maximum));
+    if (onSetRange)
+        onSetRange();
+}
+
+std::vector<std::string> successfulCalls(int lines) {
+    std::vector<std::string> calls = {"range 0 " + std::to_string(lines), "show"};
+    for (int i = 1; i <= lines; ++i)
+        calls.push_back("pos " + std::to_string(i));
+    calls.push_back("hide");
+    return calls;
+}
+
+ContestEntry sampleEntry(const std::string& sourcePath) {
+    ContestEntry entry;
+    entry.callSign = "QQ1AAA";
+    entry.fullName = "Jan Kowalski";
+    entry.street = "ul. Prosta 1";
+    entry.sourcePath = sourcePath;
+    return entry;
+}
+
+RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare) {
+    RecordingSink sink;
+    if (prepare)
+        prepare(sink);
+    RunOutcome outcome;
+    try {
+        outcome.outputPath = ConversionRun().run(entry, sink);
+    } catch (const IoError& e) {
+        outcome.failure = e.what();
+    }
+    outcome.calls = sink.calls;
+    return outcome;
+}
+
+std::string describe(const RunOutcome& outcome) {
+    std::string text = outcome.outputPath ? "ok " + *outcome.outputPath : "failed: " + outcome.failure;
+    for (const std::string& call : outcome.calls)
+        text += "; " + call;
+    return text;
+}
+
+ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
+                       const std::function<std::string()>& body, std::string& result) {
+    constexpr int kCannotDrop = 3;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (unprivileged && geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 || geteuid() == 0)
+                _exit(kCannotDrop);
+        }
+        if (limits)
+            limits();
+        const std::string text = body();
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = write(pipeEnds[1], text.data() + done, text.size() - done);
+            if (n <= 0)
+                _exit(4);
+            done += static_cast<std::size_t>(n);
+        }
+        close(pipeEnds[1]);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    result.clear();
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop)
+        return ChildResult::CannotDropPrivileges;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("test child ended abnormally, status " + std::to_string(status));
+    return ChildResult::Ran;
+}
+
+} // namespace quenlo::test

@@ -1,0 +1,81 @@
+#pragma once
+
+// Fixtures shared by the engine tests: a fresh folder per test, a sink that records its
+// calls, and a child process that can drop root or lower its limits, so that a denied
+// permission or a full disk is real and not only pretended.
+
+#include "quenlo_engine.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quenlo::test {
+
+namespace fs = std::filesystem;
+
+// A new, world-writable folder under the system temp folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    [[nodiscard]] const fs::path& path() const { return m_path; }
+    [[nodiscard]] std::string file(const std::string& name) const { return (m_path / name).string(); }
+    // Names in the folder, sorted; shows a temporary file left behind.
+    [[nodiscard]] std::vector<std::string> names() const;
+
+private:
+    fs::path m_path;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+// Records every sink call as a short text ("range 0 3", "show", "pos 1", "hide"); can run
+// an action inside setRange, the moment between the two passes.
+class RecordingSink : public ProgressSink {
+public:
+    void setRange(std::int64_t minimum, std::int64_t maximum) override;
+    void show() override { calls.push_back("show"); }
+    void setPosition(std::int64_t position) override { calls.push_back("pos " + std::to_string(position)); }
+    void hide() override { calls.push_back("hide"); }
+
+    std::vector<std::string> calls;
+    std::function<void()> onSetRange;
+};
+
+// The calls of a successful run over `lines` source lines.
+std::vector<std::string> successfulCalls(int lines);
+
+// An entry that passes validation, converting `sourcePath`.
+ContestEntry sampleEntry(const std::string& sourcePath);
+
+// The outcome of a run: the returned path, or the description of the IoError.
+struct RunOutcome {
+    std::optional<std::string> outputPath;
+    std::string failure;
+    std::vector<std::string> calls;
+};
+
+RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare = {});
+
+enum class ChildResult { Ran, CannotDropPrivileges };
+
+// Runs `body` in a forked child and hands back what it returned. With `unprivileged`, the
+// child first becomes the user "nobody" when running as root (root ignores file
+// permissions, so a denial test as root proves nothing); `limits` runs in the child before
+// `body`, for setrlimit and the like. Returns CannotDropPrivileges when the child could
+// not drop root; the caller then skips.
+ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
+                       const std::function<std::string()>& body, std::string& result);
+
+// A description of an outcome that crosses the process boundary in one string.
+std::string describe(const RunOutcome& outcome);
+
+} // namespace quenlo::test
