@@ -70,8 +70,10 @@ TEST(ConversionRun, FixturesComeOutByteForByte) {
         std::vector<std::string> expectedNames = {c.outputName, c.source};
         std::sort(expectedNames.begin(), expectedNames.end());
         EXPECT_EQ(dir.names(), expectedNames) << "nothing else left behind";
-        EXPECT_EQ(fs::status(dir.file(c.outputName)).permissions() & fs::perms::owner_write,
-                  fs::perms::owner_write);
+        test::writeFile(dir.file("fresh"), "");
+        EXPECT_EQ(fs::status(dir.file(c.outputName)).permissions(),
+                  fs::status(dir.file("fresh")).permissions())
+            << "the log gets the permissions of any newly created file, not a temporary's";
     }
 }
 
