@@ -1,0 +1,229 @@
+// Convert from the button to the preview, through the real engine and real files: a
+// problem with the entry, a written log, and a failure of the file system.
+
+#include "Unit1.h"
+#include "Unit9.h"
+#include "fake_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using quenlo::gui::MessageIcon;
+
+class TestConvert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void success_reportsPathThenShowsFileInPreview();
+    void success_secondConversionReplacesPreview();
+    void problem_showsRuleByItsPresentationAndChangesNothing_data();
+    void problem_showsRuleByItsPresentationAndChangesNothing();
+    void ioFailure_generalBoxReportsItAndWindowStaysUsable();
+
+private:
+    template <class Widget> Widget* child(const char* name) const {
+        auto* widget = m_form->findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("No control %s", name);
+        return widget;
+    }
+    QString copyListing(const QString& name) const;
+    void fillStation(const QString& call, const QString& source);
+    void convert() { QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton); }
+    QString previewText() const { return m_preview->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm9> m_preview;
+};
+
+void TestConvert::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_dialogs = std::make_unique<FakeDialogs>();
+    m_form = std::make_unique<TForm1>(*m_dialogs);
+    m_preview = std::make_unique<TForm9>();
+    m_form->setPreview(m_preview.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestConvert::cleanup() {
+    m_form.reset();
+    m_preview.reset();
+    m_dialogs.reset();
+    m_dir.reset();
+}
+
+QString TestConvert::copyListing(const QString& name) const {
+    const QString target = m_dir->filePath(name);
+    if (!QFile::copy(QUENLO_TEST_DATA "/home_phone.txt", target))
+        qFatal("Cannot copy the sample listing to %s", qPrintable(target));
+    return target;
+}
+
+void TestConvert::fillStation(const QString& call, const QString& source) {
+    QTest::keyClicks(child<QLineEdit>("Edit1"), call);
+    child<QLineEdit>("Edit2")->setText("Łukasz Żółć");
+    child<QLineEdit>("Edit4")->setText("ul. Prosta 1");
+    child<QLineEdit>("Edit5")->setText("Kraków");
+    child<QPlainTextEdit>("Memo1")->setPlainText("Pierwszy start.\n73!");
+    child<QLineEdit>("Edit9")->setText(source);
+}
+
+void TestConvert::success_reportsPathThenShowsFileInPreview() {
+    fillStation("sq0qqq", copyListing("spdx.txt"));
+    bool previewShownDuringMessage = true;
+    m_dialogs->onMessage = [&] { previewShownDuringMessage = m_preview->isVisible(); };
+
+    convert();
+
+    const QString output = m_dir->filePath("sq0qqq.cbr");
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& shown = m_dialogs->messages[0];
+    QCOMPARE(shown.kind, ShownMessage::Kind::MessageBox);
+    QCOMPARE(shown.caption, QString("Information"));
+    QCOMPARE(shown.icon, MessageIcon::Information);
+    QCOMPARE(shown.text, "Cabrillo file is saved as:\n" + output);
+    QVERIFY2(!previewShownDuringMessage, "the preview comes after the message is closed");
+
+    QVERIFY(m_preview->isVisible());
+    QCOMPARE(m_preview->windowTitle(), QString("SQ0QQQ"));
+    const QStringList lines = previewText().split('\n');
+    QCOMPARE(lines.first(), QString("START-OF-LOG: 2.0"));
+    QCOMPARE(lines.last(), QString("END-OF-LOG:"));
+    QVERIFY(lines.contains("CALLSIGN: SQ0QQQ"));
+    QVERIFY(lines.contains("NAME: Łukasz Żółć"));
+    QVERIFY(lines.contains("SOAPBOX: Pierwszy start."));
+
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("NAME: \xA3ukasz \xAF\xF3\xB3\xE6\r\n"));
+    QVERIFY(!child<QProgressBar>("ProgressBar1")->isVisible());
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString("SQ0QQQ"));
+}
+
+void TestConvert::success_secondConversionReplacesPreview() {
+    const QString source = copyListing("spdx.txt");
+    fillStation("qq1aaa/p", source);
+    convert();
+    QCOMPARE(m_preview->windowTitle(), QString("QQ1AAA/P"));
+    QVERIFY(QFile::exists(m_dir->filePath("qq1aaa_p.cbr")));
+
+    child<QLineEdit>("Edit1")->clear();
+    QTest::keyClicks(child<QLineEdit>("Edit1"), "qq2bbb");
+    convert();
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_preview->windowTitle(), QString("QQ2BBB"));
+    QVERIFY(previewText().contains("CALLSIGN: QQ2BBB"));
+    QVERIFY(!previewText().contains("QQ1AAA/P"));
+    QVERIFY(m_preview->isVisible());
+}
+
+void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("errorDialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message"); // %1: the source path
+
+    QTest::newRow("empty call sign") << "clear Edit1" << false << "Error"
+                                     << "Please insert used call!\nAll marked fields must be completed!";
+    QTest::newRow("Multi without operators") << "check Multi" << true << ""
+                                             << "Calls of all operators are required!";
+    QTest::newRow("no source file") << "clear Edit9" << true << ""
+                                    << "No source file!";
+    QTest::newRow("source missing") << "missing source" << true << ""
+                                    << "File \"%1\" not exist!";
+    QTest::newRow("source is a folder") << "folder source" << true << ""
+                                        << "File \"%1\" not exist!";
+}
+
+void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
+    QFETCH(QString, change);
+    QFETCH(bool, errorDialog);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+
+    fillStation("sp5abc", copyListing("spdx.txt"));
+    auto* source = child<QLineEdit>("Edit9");
+    if (change == "clear Edit1")
+        child<QLineEdit>("Edit1")->clear();
+    else if (change == "check Multi")
+        child<QRadioButton>("RadioButton4")->setChecked(true);
+    else if (change == "clear Edit9")
+        source->clear();
+    else if (change == "missing source")
+        source->setText(m_dir->filePath("żaden.txt"));
+    else if (change == "folder source")
+        source->setText(m_dir->path());
+    const quenlo::ContestEntry before = m_form->gatherEntry();
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+    auto* bar = child<QProgressBar>("ProgressBar1");
+
+    convert();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& shown = m_dialogs->messages[0];
+    QCOMPARE(shown.kind, errorDialog ? ShownMessage::Kind::ErrorDialog : ShownMessage::Kind::MessageBox);
+    QCOMPARE(shown.caption, caption);
+    QCOMPARE(shown.icon, MessageIcon::Error);
+    QCOMPARE(shown.text, message.contains("%1") ? message.arg(source->text()) : message);
+
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+    QVERIFY(m_preview->isHidden());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), 0);
+    const quenlo::ContestEntry after = m_form->gatherEntry();
+    QCOMPARE(after.callSign, before.callSign);
+    QCOMPARE(after.sourcePath, before.sourcePath);
+    QCOMPARE(after.soapboxLines, before.soapboxLines);
+}
+
+void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
+    // The log would be written over its own listing: the run refuses with an I/O failure.
+    fillStation("sp5abc", copyListing("sp5abc.cbr"));
+    const QByteArray listing = [&] {
+        QFile file(m_dir->filePath("sp5abc.cbr"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    convert();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& shown = m_dialogs->messages[0];
+    QCOMPARE(shown.kind, ShownMessage::Kind::MessageBox);
+    QCOMPARE(shown.caption, QString("Quenlo"));
+    QCOMPARE(shown.icon, MessageIcon::Error);
+    QCOMPARE(shown.text, QString("Output file would replace the source file."));
+    QVERIFY(m_preview->isHidden());
+    QFile file(m_dir->filePath("sp5abc.cbr"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), listing);
+    QCOMPARE(child<QLineEdit>("Edit2")->text(), QString("Łukasz Żółć"));
+
+    // Still usable: the same window converts once the source is put right.
+    child<QLineEdit>("Edit9")->setText(copyListing("spdx.txt"));
+    convert();
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
+    QVERIFY(m_preview->isVisible());
+    QCOMPARE(m_preview->windowTitle(), QString("SP5ABC"));
+}
+
+QTEST_MAIN(TestConvert)
+#include "tst_convert.moc"

@@ -1,0 +1,161 @@
+// The preview window: reading the file back, caption, hiding by Esc and by the close box.
+
+#include "Unit9.h"
+#include "io_error.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestForm9 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp_hiddenWithDesignedText();
+    void textArea_isReadOnlyWrappedFixedPitchWithVerticalBarOnly();
+    void showLog_showsEveryLineAsWindows1250_data();
+    void showLog_showsEveryLineAsWindows1250();
+    void showLog_secondCallReplacesTextAndCaption();
+    void showLog_unreadableFileThrowsAndShowsNothing();
+    void escape_hidesAndOtherKeysChangeNothing();
+    void closeBox_hidesWithoutDestroying();
+
+private:
+    QPlainTextEdit* memo() const { return m_form->findChild<QPlainTextEdit*>("Memo1"); }
+    std::string writeLog(const QString& name, const QByteArray& bytes) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm9> m_form;
+};
+
+void TestForm9::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_form = std::make_unique<TForm9>();
+}
+
+void TestForm9::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+}
+
+std::string TestForm9::writeLog(const QString& name, const QByteArray& bytes) const {
+    QFile file(m_dir->filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write the fixture %s", qPrintable(file.fileName()));
+    return QFile::encodeName(file.fileName()).toStdString();
+}
+
+void TestForm9::startUp_hiddenWithDesignedText() {
+    QVERIFY(m_form->isHidden());
+    QCOMPARE(m_form->windowTitle(), QString("Form9"));
+    QCOMPARE(memo()->toPlainText(), QString("Memo1"));
+    QCOMPARE(m_form->size(), QSize(611, 446));
+    QVERIFY(!m_form->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void TestForm9::textArea_isReadOnlyWrappedFixedPitchWithVerticalBarOnly() {
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(memo()->geometry(), m_form->rect());
+    QVERIFY(memo()->isReadOnly());
+    QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(QFontInfo(memo()->font()).fixedPitch());
+    QCOMPARE(memo()->font().pixelSize(), 11);
+    m_form->resize(800, 300);
+    QCOMPARE(memo()->geometry(), m_form->rect());
+}
+
+void TestForm9::showLog_showsEveryLineAsWindows1250_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    const QString lines = "START-OF-LOG: 2.0\nNAME: Łukasz Żółć\nOPERATORS: \nEND-OF-LOG:";
+    QTest::newRow("CR LF") << QByteArray(
+                                  "START-OF-LOG: 2.0\r\nNAME: \xA3ukasz \xAF\xF3\xB3\xE6\r\nOPERATORS: \r\n"
+                                  "END-OF-LOG:\r\n")
+                           << lines;
+    QTest::newRow("LF alone") << QByteArray(
+                                     "START-OF-LOG: 2.0\nNAME: \xA3ukasz \xAF\xF3\xB3\xE6\nOPERATORS: \n"
+                                     "END-OF-LOG:\n")
+                              << lines;
+    QTest::newRow("CR alone") << QByteArray(
+                                     "START-OF-LOG: 2.0\rNAME: \xA3ukasz \xAF\xF3\xB3\xE6\rOPERATORS: \r"
+                                     "END-OF-LOG:\r")
+                              << lines;
+    QTest::newRow("no final break") << QByteArray("START-OF-LOG: 2.0\r\nNAME: \xA3ukasz \xAF\xF3\xB3\xE6\r\n"
+                                                  "OPERATORS: \r\nEND-OF-LOG:")
+                                    << lines;
+    QTest::newRow("empty lines kept") << QByteArray("A\r\n\r\nB\r\n\r\n") << QString("A\n\nB\n");
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestForm9::showLog_showsEveryLineAsWindows1250() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    m_form->showLog(writeLog("sq0qqq.cbr", bytes), "SQ0QQQ/P");
+    QCOMPARE(memo()->toPlainText(), shown);
+    QCOMPARE(m_form->windowTitle(), QString("SQ0QQQ/P"));
+    QVERIFY(m_form->isVisible());
+}
+
+void TestForm9::showLog_secondCallReplacesTextAndCaption() {
+    m_form->showLog(writeLog("a.cbr", "CALLSIGN: QQ1AAA\r\nEND-OF-LOG:\r\n"), "QQ1AAA");
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->showLog(writeLog("b.cbr", "CALLSIGN: QQ2BBB\r\nEND-OF-LOG:\r\n"), "QQ2BBB");
+    QCOMPARE(memo()->toPlainText(), QString("CALLSIGN: QQ2BBB\nEND-OF-LOG:"));
+    QCOMPARE(m_form->windowTitle(), QString("QQ2BBB"));
+    QVERIFY(m_form->isVisible());
+}
+
+void TestForm9::showLog_unreadableFileThrowsAndShowsNothing() {
+    const std::string missing = QFile::encodeName(m_dir->filePath("gone.cbr")).toStdString();
+    try {
+        m_form->showLog(missing, "QQ1AAA");
+        QFAIL("showLog did not throw");
+    } catch (const quenlo::IoError& failure) {
+        QCOMPARE(std::string(failure.what()), "Cannot open file " + missing);
+    }
+    QCOMPARE(memo()->toPlainText(), QString());
+    QCOMPARE(m_form->windowTitle(), QString("Form9"));
+    QVERIFY(m_form->isHidden());
+}
+
+void TestForm9::escape_hidesAndOtherKeysChangeNothing() {
+    m_form->showLog(writeLog("a.cbr", "END-OF-LOG:\r\n"), "QQ1AAA");
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTest::keyClicks(memo(), "typed");
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClick(memo(), Qt::Key_Backspace);
+    QCOMPARE(memo()->toPlainText(), QString("END-OF-LOG:"));
+    QVERIFY(m_form->isVisible());
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(m_form->isHidden());
+
+    m_form->showLog(writeLog("b.cbr", "CALLSIGN: QQ2BBB\r\n"), "QQ2BBB");
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(memo()->toPlainText(), QString("CALLSIGN: QQ2BBB"));
+}
+
+void TestForm9::closeBox_hidesWithoutDestroying() {
+    m_form->showLog(writeLog("a.cbr", "END-OF-LOG:\r\n"), "QQ1AAA");
+    QPointer<TForm9> guard(m_form.get());
+    QVERIFY(m_form->close());
+    QCoreApplication::processEvents();
+    QVERIFY(guard);
+    QVERIFY(m_form->isHidden());
+    QCOMPARE(memo()->toPlainText(), QString("END-OF-LOG:"));
+}
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"

@@ -1,0 +1,289 @@
+#include "Unit1.h"
+
+#include "Unit9.h"
+#include "dialogs.h"
+#include "form_design.h"
+#include "progress_bar_sink.h"
+#include "quenlo_engine.h"
+#include "quenlo_texts.h"
+#include "ui_Unit1.h"
+#include "windows1250.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QValidator>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+#include <utility>
+
+namespace texts = quenlo::gui::texts;
+using quenlo::gui::MessageIcon;
+
+namespace {
+
+// Home stations show the province selector. Not the RTTY home prefixes of the category
+// rules, which lack "SQ".
+constexpr std::array kHomePrefixes = {"SP", "SQ", "SO", "3Z", "SN", "HF"};
+
+// Holds the call field in upper case, whether the text is typed or pasted.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Each radio group maps to one engine enumeration; exactly one button of a group is checked.
+template <class Value>
+Value checkedChoice(std::initializer_list<std::pair<const QRadioButton*, Value>> choices) {
+    for (const auto& [button, value] : choices)
+        if (button->isChecked())
+            return value;
+    return choices.begin()->second;
+}
+
+std::string bytesOfPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString pathOfBytes(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool isExistingFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+// The memo's lines as it displays them: a line that word wrap breaks gives one element per
+// displayed piece, and the empty line after a final line break gives none.
+std::vector<std::string> displayedLines(const QPlainTextEdit& memo) {
+    std::vector<std::string> lines;
+    const QTextDocument& document = *memo.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.isEmpty() && block == document.lastBlock())
+            break;
+        // Lays the block out at the memo's width when that has not happened yet.
+        document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout& layout = *block.layout();
+        if (layout.lineCount() == 0) {
+            lines.push_back(quenlo::gui::toWindows1250(text));
+            continue;
+        }
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines.push_back(quenlo::gui::toWindows1250(text.mid(line.textStart(), line.textLength())));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<quenlo::gui::QtDialogs>(), parent) {}
+
+TForm1::TForm1(std::unique_ptr<quenlo::gui::Dialogs> ownDialogs, QWidget* parent)
+    : TForm1(*ownDialogs, parent) {
+    m_ownDialogs = std::move(ownDialogs);
+}
+
+TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_dialogs(&dialogs), m_ui(std::make_unique<Ui::TForm1>()) {
+    m_ui->setupUi(this);
+    quenlo::gui::applyFormDesign(*this);
+    fitCaptions();
+    move(237, 133);
+
+    m_ui->Edit1->setValidator(new UpperCaseValidator(m_ui->Edit1));
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    m_ui->Edit7->installEventFilter(this);
+    connectCommand(m_ui->Button1, &TForm1::Button1Click);
+    connectCommand(m_ui->Button2, &TForm1::Button2Click);
+    connectCommand(m_ui->Button3, &TForm1::Button3Click);
+    connectCommand(m_ui->Button4, &TForm1::Button4Click);
+
+    // Tab enters a radio group at its checked button, as in the designed window; Qt alone
+    // would enter at the group's first button in the tab order.
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        const auto takeTabStop = [radio](bool checked) {
+            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        takeTabStop(radio->isChecked());
+        connect(radio, &QRadioButton::toggled, radio, takeTabStop);
+    }
+
+    FormCreate();
+    connectOptionHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setPreview(TForm9* preview) {
+    m_preview = preview;
+}
+
+void TForm1::connectCommand(QPushButton* button, void (TForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        quenlo::gui::runReportingFailures(*m_dialogs, this, [this, handler] { (this->*handler)(); });
+    });
+}
+
+void TForm1::fitCaptions() {
+    // Labels take the width of their text, as the designed ones did; the picture keeps its box.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != m_ui->Image1)
+            label->adjustSize();
+}
+
+void TForm1::FormCreate() {
+    m_ui->Edit1->clear();
+    // Clearing a field that is already empty emits no change, so the rule runs here as well.
+    Edit1Change();
+    for (QLineEdit* edit : {m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6})
+        edit->clear();
+    m_ui->Edit7->setText(QStringLiteral("0"));
+    m_ui->Edit8->clear();
+    m_ui->Edit9->clear();
+    for (QCheckBox* band : {m_ui->CheckBox1, m_ui->CheckBox2, m_ui->CheckBox3, m_ui->CheckBox4,
+                            m_ui->CheckBox5, m_ui->CheckBox6})
+        band->setEnabled(false);
+    m_ui->ComboBox4->setCurrentIndex(0);
+    m_ui->Memo1->clear();
+    m_ui->Edit1->setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Every control keeps its place except the progress bar, which stays along the bottom edge.
+    const int barHeight = m_ui->ProgressBar1->height();
+    m_ui->ProgressBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+void TForm1::Edit1Change() {
+    const QString start = m_ui->Edit1->text().left(2);
+    const bool home = std::any_of(kHomePrefixes.begin(), kHomePrefixes.end(),
+                                  [&start](const char* prefix) { return start == QLatin1String(prefix); });
+    m_ui->ComboBox4->setVisible(home);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Edit7 && event->type() == QEvent::KeyPress)
+        return Edit7KeyPress(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::Edit7KeyPress(const QKeyEvent& key) const {
+    switch (key.key()) {
+    // Their texts ("\t", DEL) are no typed characters: focus moves and deleting keep working.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    // Digits and backspace pass; every other character goes, the control characters of
+    // shortcuts such as Ctrl+V included.
+    const bool passes = text.size() == 1 && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) ||
+                                             text[0] == QLatin1Char('\b'));
+    return !passes;
+}
+
+quenlo::ContestEntry TForm1::gatherEntry() const {
+    using quenlo::gui::toWindows1250;
+    const Ui::TForm1& ui = *m_ui;
+    quenlo::ContestEntry entry;
+    entry.callSign = toWindows1250(ui.Edit1->text());
+    entry.claimedScore = toWindows1250(ui.Edit7->text());
+    entry.fullName = toWindows1250(ui.Edit2->text());
+    entry.email = toWindows1250(ui.Edit3->text());
+    entry.street = toWindows1250(ui.Edit4->text());
+    entry.city = toWindows1250(ui.Edit5->text());
+    entry.country = toWindows1250(ui.Edit6->text());
+    entry.operators = toWindows1250(ui.Edit8->text());
+    entry.soapboxLines = displayedLines(*ui.Memo1);
+    entry.sourcePath = bytesOfPath(ui.Edit9->text());
+    entry.operatorClass = checkedChoice<quenlo::OperatorClass>(
+        {{ui.RadioButton4, quenlo::OperatorClass::Multi}, {ui.RadioButton5, quenlo::OperatorClass::Single}});
+    entry.checkLog = ui.CheckBox7->isChecked();
+    entry.mode = checkedChoice<quenlo::ModeChoice>({{ui.RadioButton6, quenlo::ModeChoice::RTTY},
+                                                    {ui.RadioButton7, quenlo::ModeChoice::Mixed},
+                                                    {ui.RadioButton8, quenlo::ModeChoice::CW},
+                                                    {ui.RadioButton9, quenlo::ModeChoice::Phone}});
+    entry.bandScope = checkedChoice<quenlo::BandScope>({{ui.RadioButton10, quenlo::BandScope::AllBands},
+                                                        {ui.RadioButton11, quenlo::BandScope::ThreeBands},
+                                                        {ui.RadioButton12, quenlo::BandScope::SingleBand}});
+    entry.power = checkedChoice<quenlo::PowerClass>({{ui.RadioButton1, quenlo::PowerClass::High},
+                                                     {ui.RadioButton2, quenlo::PowerClass::Low},
+                                                     {ui.RadioButton3, quenlo::PowerClass::QRP}});
+    const std::pair<const QCheckBox*, quenlo::ContestBand> bandBoxes[] = {
+        {ui.CheckBox1, quenlo::ContestBand::Band160m}, {ui.CheckBox2, quenlo::ContestBand::Band80m},
+        {ui.CheckBox3, quenlo::ContestBand::Band40m},  {ui.CheckBox4, quenlo::ContestBand::Band20m},
+        {ui.CheckBox5, quenlo::ContestBand::Band15m},  {ui.CheckBox6, quenlo::ContestBand::Band10m}};
+    // A marked box counts whether it is enabled or not, shown or hidden.
+    for (const auto& [box, band] : bandBoxes)
+        if (box->isChecked())
+            entry.bands.insert(band);
+    // Whether the selector is meant to be seen, also while the window itself is not.
+    entry.provinceShown = !ui.ComboBox4->isHidden();
+    entry.provinceText = toWindows1250(ui.ComboBox4->currentText());
+    return entry;
+}
+
+void TForm1::Button3Click() {
+    const quenlo::ContestEntry entry = gatherEntry();
+    if (const std::optional<quenlo::EntryProblem> problem = quenlo::validateEntry(entry, isExistingFile)) {
+        // The rules' texts are English; the one that quotes the source path quotes it in the
+        // platform's own encoding.
+        const QString message = QString::fromLocal8Bit(problem->message);
+        if (problem->presentation == quenlo::ProblemPresentation::ErrorDialog)
+            m_dialogs->errorDialog(this, message);
+        else
+            m_dialogs->messageBox(this, QString::fromLocal8Bit(problem->caption), message,
+                                  MessageIcon::Error);
+        return;
+    }
+    quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
+    const std::string outputPath = quenlo::ConversionRun().run(entry, progress);
+    m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
+                          QString::fromUtf8(texts::kSavedAs) + pathOfBytes(outputPath),
+                          MessageIcon::Information);
+    if (m_preview)
+        m_preview->showLog(outputPath,
+                           quenlo::gui::fromWindows1250(QByteArray::fromStdString(entry.callSign)));
+}
+
+void TForm1::Button2Click() {
+    const std::optional<QString> chosen = m_dialogs->openFileName(
+        this, {QString::fromUtf8(texts::kTxtFilesFilter), QString::fromUtf8(texts::kAllFilesFilter)},
+        m_lastSourceFile);
+    // Taken as chosen, case and all: on a case-sensitive file system another spelling names
+    // another file. A cancel leaves the field as it was.
+    if (!chosen)
+        return;
+    m_lastSourceFile = *chosen;
+    m_ui->Edit9->setText(*chosen);
+}
+
+void TForm1::Button4Click() {
+    m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
+                          QString::fromUtf8(texts::kHelpText), MessageIcon::Information);
+}
+
+void TForm1::Button1Click() {
+    QCoreApplication::quit();
+}

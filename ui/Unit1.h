@@ -1,0 +1,78 @@
+#pragma once
+
+#include "contest_entry.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+namespace quenlo::gui {
+class Dialogs;
+}
+class QKeyEvent;
+class QPushButton;
+class TForm9;
+
+// The main window: the operator's station data, the category panel, the source listing
+// and the commands Convert, Browse, Info and Exit. The controls are the entry; nothing is
+// copied out of them until Convert.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // With the platform's own message windows and file dialog.
+    explicit TForm1(QWidget* parent = nullptr);
+    // With message windows and the file dialog behind `dialogs`, which must outlive the window.
+    explicit TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where Convert shows the written file; without one, Convert ends after its message.
+    void setPreview(TForm9* preview);
+
+    // The entry as the controls hold it now: texts as Windows-1250 bytes, paths in the
+    // platform's own encoding, the soapbox as the memo displays its lines.
+    [[nodiscard]] quenlo::ContestEntry gatherEntry() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TForm1(std::unique_ptr<quenlo::gui::Dialogs> ownDialogs, QWidget* parent);
+
+    void FormCreate();
+    void fitCaptions();
+    void connectCommand(QPushButton* button, void (TForm1::*handler)());
+
+    void Edit1Change();
+    // True when the key is discarded.
+    bool Edit7KeyPress(const QKeyEvent& key) const;
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    // The option panel's handlers (Unit1Options.cpp).
+    void connectOptionHandlers();
+    void CheckBox7Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+
+    std::unique_ptr<quenlo::gui::Dialogs> m_ownDialogs;
+    quenlo::gui::Dialogs* m_dialogs;
+    std::unique_ptr<Ui::TForm1> m_ui;
+    TForm9* m_preview = nullptr;
+    // The open-file dialog opens on the last file the operator confirmed.
+    QString m_lastSourceFile;
+};

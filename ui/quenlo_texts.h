@@ -1,0 +1,38 @@
+#pragma once
+
+// Every text that the windows show besides their control captions (those live in the .ui files).
+
+namespace quenlo::gui::texts {
+
+// The application's title: names the program and captions the general error box.
+inline constexpr char kAppTitle[] = "Quenlo";
+
+inline constexpr char kInformationCaption[] = "Information";
+// Title of the standard error dialog that shows an entry problem of the ErrorDialog kind.
+inline constexpr char kErrorDialogTitle[] = "Error";
+
+// Followed by the path of the written file.
+inline constexpr char kSavedAs[] = "Cabrillo file is saved as:\n";
+
+// The general error box shows a failure's description followed by this.
+inline constexpr char kFailureEnd[] = ".";
+
+// Followed by the path of the file that the preview could not read back.
+inline constexpr char kCannotOpenFile[] = "Cannot open file ";
+
+inline constexpr char kHelpText[] =
+    "The contest logger, used with its module for the SPDX Contest, cannot save\n"
+    "the log directly as a Cabrillo file. Save the log as an ASCII file first,\n"
+    "then convert that ASCII file into the Cabrillo file with this program.\n"
+    "New file is saved with .CBR extension."
+    "\n"
+    "Use RTTY Mode for SPDX RTTY Contest and all other Modes for SPDX CW/SSB Contest."
+    "\n\n"
+    "Quenlo version 4.01, April 2004. 73 and good luck in the contest from the Quenlo authors!";
+
+// The open-file dialog's filter list, first entry selected. Qt needs the patterns in
+// parentheses; "*" rather than "*.*" so that files without an extension are listed too.
+inline constexpr char kTxtFilesFilter[] = "TXT Files (*.TXT)";
+inline constexpr char kAllFilesFilter[] = "All files (*)";
+
+} // namespace quenlo::gui::texts
