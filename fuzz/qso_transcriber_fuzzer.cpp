@@ -1,0 +1,106 @@
+// An arbitrary entry and arbitrary source lines through one QsoTranscriber: every result
+// must have the shape of a QSO line and equal what the column rules, applied plainly to a
+// copy of the line, give (the date carried from line to line included).
+//
+// Input: the call sign, the province text, then source lines, each ended by "\" (a
+// doubled "\\" is one backslash). The last bytes choose the mode and whether the
+// province selector is shown. CR, LF and Ctrl-Z are dropped from the texts: the reader
+// never hands them over.
+
+#include "fuzz_check.h"
+#include "qso_transcriber.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using quenlo::ContestEntry;
+using quenlo::ModeChoice;
+using quenlo::fuzz::check;
+
+std::string withoutLineEnds(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\x1a'; });
+    return text;
+}
+
+// Columns a-b (1-based), shorter or empty past the end of the line.
+std::string columns(const std::string& line, std::size_t a, std::size_t b) {
+    return line.size() < a ? std::string() : line.substr(a - 1, b - a + 1);
+}
+
+std::string report(const std::string& line, std::size_t column) {
+    if (line.size() >= column && line[column - 1] == ' ')
+        return columns(line, column + 1, column + 2) + " ";
+    return columns(line, column, column + 2);
+}
+
+// The QSO line step by step as the rules read, on std::string copies, for comparison.
+class PlainTranscription {
+public:
+    explicit PlainTranscription(const ContestEntry& entry) : m_entry(entry) {}
+
+    std::string transcribe(std::string line) {
+        static constexpr std::array<std::string_view, 5> kTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
+        for (std::string_view token : kTokens) {
+            if (columns(line, 34, 37) == token) {
+                line.erase(33, 4);
+                break;
+            }
+        }
+        std::string out = "QSO: " + columns(line, 28, 32) + " ";
+        if (m_entry.mode == ModeChoice::RTTY)
+            out += "RY";
+        else
+            out += line.find(" 599 ") != std::string::npos ? "CW" : "PH";
+        if (columns(line, 8, 18) != std::string(11, ' '))
+            m_date = columns(line, 8, 18);
+        out += m_date + columns(line, 19, 24);
+        out += (m_entry.callSign + std::string(16, ' ')).substr(0, 14);
+        out += report(line, 48);
+        if (m_entry.provinceShown)
+            out += std::string(6, ' ') + m_entry.provinceText.substr(0, 1);
+        else
+            out += " " + columns(line, 1, 6);
+        out += " " + columns(line, 34, 47) + report(line, 52);
+        std::string exchange = columns(line, 55, 59);
+        while (!exchange.empty() && exchange.back() == ' ')
+            exchange.pop_back();
+        const std::string padded = std::string(10, ' ') + exchange;
+        return out + padded.substr(padded.size() - 7);
+    }
+
+private:
+    ContestEntry m_entry;
+    std::string m_date;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    ContestEntry entry;
+    entry.mode = static_cast<ModeChoice>(input.ConsumeIntegralInRange<int>(0, 3));
+    entry.provinceShown = input.ConsumeBool();
+    entry.callSign = withoutLineEnds(input.ConsumeRandomLengthString(32));
+    entry.provinceText = withoutLineEnds(input.ConsumeRandomLengthString(32));
+
+    quenlo::QsoTranscriber transcriber(entry);
+    PlainTranscription plain(entry);
+    const std::size_t shortest = entry.provinceShown ? 36 : 31;
+    do {
+        const std::string line = withoutLineEnds(input.ConsumeRandomLengthString(4096));
+        const std::string qso = transcriber.transcribe(line);
+        check(qso.starts_with("QSO: "), "starts with \"QSO: \"");
+        check(qso.size() >= shortest && qso.size() <= 79, "between 31 (36 with a province) and 79 long");
+        check(qso.find_first_of("\r\n\x1a") == std::string::npos, "holds no CR, LF or Ctrl-Z");
+        const std::string_view exchange = std::string_view(qso).substr(qso.size() - 7);
+        check(exchange.starts_with("  "), "the received exchange has at least two leading blanks");
+        check(exchange.back() != ' ' || exchange == "       ", "the received exchange is right-aligned");
+        check(qso == plain.transcribe(line), "equals the column rules applied plainly");
+    } while (input.remaining_bytes() > 0);
+    return 0;
+}
