@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Unit9.h"
 #include "fake_dialogs.h"
+#include "progress_bar_sink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,8 @@ private slots:
     void problem_showsRuleByItsPresentationAndChangesNothing_data();
     void problem_showsRuleByItsPresentationAndChangesNothing();
     void ioFailure_generalBoxReportsItAndWindowStaysUsable();
+    void progressSink_newRangeHoldsLastPosition_data();
+    void progressSink_newRangeHoldsLastPosition();
 
 private:
     template <class Widget> Widget* child(const char* name) const {
@@ -223,6 +226,38 @@ void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
     QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
     QVERIFY(m_preview->isVisible());
     QCOMPARE(m_preview->windowTitle(), QString("SP5ABC"));
+}
+
+void TestConvert::progressSink_newRangeHoldsLastPosition_data() {
+    QTest::addColumn<int>("lastPosition");
+    QTest::addColumn<qint64>("newMaximum");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("start-up bar") << 0 << qint64(5) << 0;
+    QTest::newRow("within the new range") << 40 << qint64(100) << 40;
+    QTest::newRow("beyond the new range") << 900 << qint64(12) << 12;
+    QTest::newRow("maximum beyond int") << 7 << (qint64(1) << 40) << 7;
+}
+
+void TestConvert::progressSink_newRangeHoldsLastPosition() {
+    QFETCH(int, lastPosition);
+    QFETCH(qint64, newMaximum);
+    QFETCH(int, shown);
+    QProgressBar bar;
+    bar.setRange(0, 1000);
+    bar.setValue(lastPosition);
+    quenlo::gui::ProgressBarSink sink(bar);
+
+    sink.setRange(0, newMaximum);
+    QCOMPARE(bar.value(), shown);
+    QCOMPARE(bar.maximum(), int(std::min<qint64>(newMaximum, std::numeric_limits<int>::max())));
+
+    sink.show();
+    QVERIFY(bar.isVisible());
+    sink.setPosition(newMaximum);
+    QCOMPARE(bar.value(), bar.maximum());
+    sink.hide();
+    QVERIFY(bar.isHidden());
 }
 
 QTEST_MAIN(TestConvert)
