@@ -90,6 +90,7 @@ private slots:
     void browse_confirmedPathEntersUnchangedAndIsRemembered();
     void browse_cancelLeavesFieldAsItWas();
     void info_showsHelpTextInSevenLines();
+    void exit_endsTheProgramWhilePreviewIsOpen_data();
     void exit_endsTheProgramWhilePreviewIsOpen();
 
 private:
@@ -564,23 +565,34 @@ void TestForm1::info_showsHelpTextInSevenLines() {
     QCOMPARE(m_form->gatherEntry().callSign, std::string());
 }
 
+void TestForm1::exit_endsTheProgramWhilePreviewIsOpen_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("main window's close box") << true;
+}
+
 void TestForm1::exit_endsTheProgramWhilePreviewIsOpen() {
+    QFETCH(bool, byCloseBox);
     TForm9 preview;
     m_form->setPreview(&preview);
     m_form->show();
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
 
-    QTimer::singleShot(0, m_form.get(),
-                       [this] { QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton); });
-    // Should Exit be blocked, this ends the loop with another code instead of hanging.
+    QTimer::singleShot(0, m_form.get(), [this, byCloseBox] {
+        if (byCloseBox)
+            m_form->close();
+        else
+            QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    });
+    // Should the end be blocked, this ends the loop with another code instead of hanging.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!m_form->isVisible());
-    QVERIFY(!preview.isVisible());
+    QVERIFY(!preview.isVisible() || byCloseBox);
 }
 
 QTEST_MAIN(TestForm1)
