@@ -197,6 +197,9 @@ void TForm1::RadioButton5Click() {
         }
     }
     if (p.cw.isChecked() || p.phone.isChecked()) {
+        // Coming back from CheckLog, which disabled every scope: without this the operator would be held
+        // on All until they changed the mode.
+        enable(p.all, p.singleBand);
         if (p.singleBand.isChecked()) {
             disable(p.high, p.low, p.qrp);
             enableBandBoxes(p);

@@ -153,10 +153,14 @@ const PanelRow kEdgeRows[] = {
     {.tag = "checklog off under rtty", .clicks = {"RTTY", "CheckLog", "CheckLog"},
      .checked = {"Single op", "RTTY", "All", "High"},
      .power = kNone, .operators = kOperator, .modes = kMode, .scopes = kNone, .box160Shown = false},
-    // The operator handler's CW branch offers powers only, so the scopes stay as CheckLog left them.
+    // Leaving CheckLog under CW offers CW's scopes again, not only its powers.
     {.tag = "checklog off under cw", .clicks = {"CW", "CheckLog", "CheckLog"},
      .checked = {"Single op", "CW", "All", "High"},
-     .power = {"High", "Low"}, .operators = kOperator, .modes = kMode, .scopes = kNone},
+     .power = {"High", "Low"}, .operators = kOperator, .modes = kMode, .scopes = {"All", "Single band"}},
+    {.tag = "checklog off under phone single band", .clicks = {"Phone", "Single band", "CheckLog", "CheckLog"},
+     .checked = {"Single op", "Phone", "Single band", "High"},
+     .power = kNone, .operators = kOperator, .modes = kMode, .scopes = {"All", "Single band"},
+     .bandBoxesEnabled = true},
     {.tag = "rtty under checklog", .clicks = {"CheckLog", "RTTY"},
      .checked = {"Single op", "RTTY", "All", "High"}, .checkLog = true,
      .power = kNone, .operators = kNone, .modes = kMode, .scopes = kNone, .box160Shown = false},
