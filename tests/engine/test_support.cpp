@@ -119,9 +119,18 @@ ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 || geteuid() == 0)
                 _exit(kCannotDrop);
         }
-        if (limits)
-            limits();
-        const std::string text = body();
+        // An exception must not unwind into the test framework's copy in the child: it would
+        // go on to run the remaining tests there. It comes back as the result instead.
+        std::string text;
+        try {
+            if (limits)
+                limits();
+            text = body();
+        } catch (const std::exception& e) {
+            text = std::string("the test child threw: ") + e.what();
+        } catch (...) {
+            text = "the test child threw";
+        }
         std::size_t done = 0;
         while (done < text.size()) {
             const ssize_t n = write(pipeEnds[1], text.data() + done, text.size() - done);

@@ -70,8 +70,9 @@ enum class ChildResult { Ran, CannotDropPrivileges };
 // Runs `body` in a forked child and hands back what it returned. With `unprivileged`, the
 // child first becomes the user "nobody" when running as root (root ignores file
 // permissions, so a denial test as root proves nothing); `limits` runs in the child before
-// `body`, for setrlimit and the like. Returns CannotDropPrivileges when the child could
-// not drop root; the caller then skips.
+// `body`, for setrlimit and the like; an exception from either comes back as the result
+// text. Returns CannotDropPrivileges when the child could not drop root; the caller then
+// skips.
 ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
                        const std::function<std::string()>& body, std::string& result);
 

@@ -1,0 +1,302 @@
+// Listings that no logger should write and an operator may still pick: binary data, NUL
+// bytes, one enormous line, millions of empty lines, nothing but Ctrl-Z, bytes above 127.
+// Each must convert with no crash into exactly one QSO line per source line, and leave
+// the source as it was. The big ones are made on disk here and checked by streaming.
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace quenlo {
+namespace {
+
+using test::TempDir;
+
+const std::string kEmptyLineQso = "QSO:  PHQQ1AAA                 "; // for test::sampleEntry
+
+// How many lines the line rules find: the data ends at the first Ctrl-Z, CR LF, CR and LF
+// each end a line, and read-then-test makes empty data one line and a final end no line.
+std::int64_t linesByTheRules(std::string_view data) {
+    data = data.substr(0, data.find('\x1a'));
+    std::int64_t lines = 1;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+            ++i;
+        if ((data[i] == '\r' || data[i] == '\n') && i + 1 < data.size())
+            ++lines;
+    }
+    return lines;
+}
+
+// Writes `count` copies of `piece` without holding them all in memory.
+void writeRepeated(std::ofstream& out, const std::string& piece, std::int64_t count) {
+    constexpr std::int64_t kChunk = 1 << 20;
+    const std::int64_t perChunk = std::max<std::int64_t>(1, kChunk / static_cast<std::int64_t>(piece.size()));
+    std::string chunk;
+    for (std::int64_t i = 0; i < perChunk; ++i)
+        chunk += piece;
+    for (std::int64_t done = 0; done < count; done += perChunk) {
+        const std::int64_t n = std::min(perChunk, count - done);
+        out.write(chunk.data(), static_cast<std::streamsize>(n * static_cast<std::int64_t>(piece.size())));
+    }
+    if (!out)
+        throw std::runtime_error("cannot write the listing");
+}
+
+std::uint64_t digestOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(1 << 20);
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    std::uint64_t size = 0;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            hash =
+                (hash ^ static_cast<unsigned char>(buffer[static_cast<std::size_t>(i)])) * 1099511628211ULL;
+        size += static_cast<std::uint64_t>(in.gcount());
+    }
+    return hash ^ size;
+}
+
+// Checks the order of the progress calls without keeping millions of them: "range 0 N;
+// show; pos 1..N; hide" when the positions ran 1, 2, 3 ... without a gap.
+class OrderCheckingSink : public ProgressSink {
+public:
+    void setRange(std::int64_t minimum, std::int64_t maximum) override {
+        note("range " + std::to_string(minimum) + " " + std::to_string(maximum));
+    }
+    void show() override { note("show"); }
+    void setPosition(std::int64_t position) override {
+        m_inOrder = m_inOrder && position == m_lastPosition + 1;
+        m_lastPosition = position;
+    }
+    void hide() override { note("hide"); }
+
+    std::string summary() {
+        notePositions();
+        return m_summary;
+    }
+
+private:
+    void notePositions() {
+        if (m_lastPosition == 0 || m_positionsNoted)
+            return;
+        m_positionsNoted = true;
+        add(m_inOrder ? "pos 1.." + std::to_string(m_lastPosition) : "positions out of order");
+    }
+    void note(const std::string& call) {
+        notePositions();
+        add(call);
+    }
+    void add(const std::string& text) { m_summary += (m_summary.empty() ? "" : "; ") + text; }
+
+    std::string m_summary;
+    std::int64_t m_lastPosition = 0;
+    bool m_inOrder = true;
+    bool m_positionsNoted = false;
+};
+
+std::string expectedSummary(std::int64_t lines) {
+    return "range 0 " + std::to_string(lines) + "; show; pos 1.." + std::to_string(lines) + "; hide";
+}
+
+// The written log read back line by line: every line ends with CR LF, the QSO lines stand
+// between the credit line and "END-OF-LOG:", and nothing follows that.
+struct LogShape {
+    std::int64_t qsoLines = 0;
+    std::vector<std::string> firstQsos; // up to three
+    std::string lastQso;
+    std::string problem;
+};
+
+LogShape shapeOf(const std::string& path) {
+    enum class Part { Header, Qsos, End } part = Part::Header;
+    LogShape shape;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (shape.problem.empty() && std::getline(in, line)) {
+        if (in.eof() || line.empty() || line.back() != '\r') {
+            shape.problem = "a line without CR LF";
+            break;
+        }
+        line.pop_back();
+        if (part == Part::Header && line == kCreditLine) {
+            part = Part::Qsos;
+        } else if (part == Part::Qsos && line == "END-OF-LOG:") {
+            part = Part::End;
+        } else if (part == Part::Qsos) {
+            if (!line.starts_with("QSO: "))
+                shape.problem = "a line that is no QSO line among the QSO lines";
+            ++shape.qsoLines;
+            if (shape.firstQsos.size() < 3)
+                shape.firstQsos.push_back(line);
+            shape.lastQso = std::move(line);
+        } else if (part == Part::End) {
+            shape.problem = "a line after END-OF-LOG:";
+        }
+    }
+    if (shape.problem.empty() && part != Part::End)
+        shape.problem = "no END-OF-LOG:";
+    return shape;
+}
+
+// Converts and checks what every bad input must give: success, the progress of a whole
+// run, one QSO line per source line and the source unchanged.
+LogShape convertWhole(const ContestEntry& entry, std::int64_t lines) {
+    const std::uint64_t sourceBefore = digestOf(entry.sourcePath);
+    OrderCheckingSink sink;
+    std::string output;
+    try {
+        output = ConversionRun().run(entry, sink);
+    } catch (const IoError& e) {
+        ADD_FAILURE() << "the run failed: " << e.what();
+        return {};
+    }
+    EXPECT_EQ(output, outputPathFor(entry.sourcePath, entry.callSign));
+    EXPECT_EQ(sink.summary(), expectedSummary(lines));
+    EXPECT_EQ(digestOf(entry.sourcePath), sourceBefore) << "the source is unchanged";
+    LogShape shape = shapeOf(output);
+    EXPECT_EQ(shape.problem, "");
+    EXPECT_EQ(shape.qsoLines, lines);
+    return shape;
+}
+
+TEST(BadInput, BinaryDataGivesOneQsoLinePerSourceLine) {
+    struct {
+        const char* tag;
+        bool withCtrlZ;
+    } const cases[] = {
+        {"every byte value but Ctrl-Z", false},
+        {"every byte value: the data ends at the first Ctrl-Z", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::mt19937 random(20040404);
+        std::uniform_int_distribution<int> byte(0, 255);
+        std::string data;
+        while (data.size() < (1u << 20)) {
+            const char b = static_cast<char>(byte(random));
+            if (b != '\x1a' || c.withCtrlZ)
+                data += b;
+        }
+        TempDir dir;
+        test::writeFile(dir.file("log.txt"), data);
+        convertWhole(test::sampleEntry(dir.file("log.txt")), linesByTheRules(data));
+    }
+}
+
+TEST(BadInput, NulBytesAreCarriedByteForByte) {
+    using namespace std::string_literals;
+    // Worked example 2 with a date, a NUL in column 1 and two in the worked call.
+    const std::string record = "\0   58  2004-04-04 0715    14025 SQ\0\0QQ        599 599 R    "s;
+    const std::string nuls(100, '\0');
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), record + "\r\n" + nuls + "\r\n\0\r\n"s);
+    const LogShape shape = convertWhole(test::sampleEntry(dir.file("log.txt")), 3);
+    ASSERT_EQ(shape.firstQsos.size(), 3u);
+    EXPECT_EQ(shape.firstQsos[0],
+              "QSO: 14025 CW 2004-04-04 0715 QQ1AAA        599 \0   58 SQ\0\0QQ        599      R"s);
+    // NULs are no blanks: the date columns set the carried date, the exchange keeps five.
+    const auto n = [](std::size_t count) { return std::string(count, '\0'); };
+    EXPECT_EQ(shape.firstQsos[1], "QSO: " + n(5) + " PH" + n(11) + n(6) + "QQ1AAA        " + n(3) + " " +
+                                      n(6) + " " + n(14) + n(3) + "  " + n(5));
+    // A one-column line sets an empty date.
+    EXPECT_EQ(shape.firstQsos[2], "QSO:  PHQQ1AAA         " + n(1) + " " + "       ");
+}
+
+TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
+    TempDir dir;
+    const std::string source = dir.file("log.txt");
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  ";
+        writeRepeated(out, "1234567 ", 50 * 1024 * 1024 / 8);
+        out << " 599 "; // only the very end of the line makes it a CW QSO
+    }
+    ContestEntry entry = test::sampleEntry(source);
+    entry.callSign = "SQ0QQQ";
+    entry.mode = ModeChoice::Phone;
+    entry.provinceShown = true;
+    entry.provinceText = "R - Mazowieckie";
+    const LogShape shape = convertWhole(entry, 1);
+    EXPECT_EQ(shape.lastQso,
+              "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        59       R QQ1AAA        59     057");
+}
+
+TEST(BadInput, FiveMillionEmptyLinesGiveFiveMillionQsoLines) {
+    constexpr std::int64_t kLines = 5'000'000;
+    TempDir dir;
+    {
+        std::ofstream out(dir.file("log.txt"), std::ios::binary);
+        writeRepeated(out, "\r\n", kLines);
+    }
+    const LogShape shape = convertWhole(test::sampleEntry(dir.file("log.txt")), kLines);
+    EXPECT_EQ(shape.firstQsos.front(), kEmptyLineQso);
+    EXPECT_EQ(shape.lastQso, kEmptyLineQso);
+}
+
+TEST(BadInput, ListingOfOnlyCtrlZIsOneEmptyLine) {
+    struct {
+        const char* tag;
+        std::string bytes;
+    } const cases[] = {
+        {"one Ctrl-Z", "\x1a"},
+        {"a page of Ctrl-Z", std::string(4096, '\x1a')},
+        {"Ctrl-Z before real lines", "\x1a    58             0715    14025 SQ0QQQ        599 599 R    \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        TempDir dir;
+        test::writeFile(dir.file("log.txt"), c.bytes);
+        EXPECT_EQ(convertWhole(test::sampleEntry(dir.file("log.txt")), 1).lastQso, kEmptyLineQso);
+    }
+}
+
+TEST(BadInput, BytesAbove127EverywhereAreKeptByteForByte) {
+    TempDir dir;
+    std::string listing;
+    for (int line = 0; line < 1000; ++line) {
+        for (int column = 0; column < 70; ++column)
+            listing += static_cast<char>(128 + (line + column) % 128);
+        listing += "\r\n";
+    }
+    test::writeFile(dir.file("log.txt"), listing);
+    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    entry.callSign = "SQ\xa3\xd3\xc6";
+    entry.fullName = "Pawe\xb3 \xa3\xf3"
+                     "d\xbc";
+    entry.street = "\xaf\xf3\xb3towa 1";
+    entry.city = "\xa3\xf3"
+                 "d\xbc";
+    entry.country = "\xff\xfe\xa0";
+    entry.operators = "SQ\xa3\xd3\xc6 \xc6\xc6";
+    entry.soapboxLines = {"\xa0\xa0\xa0"};
+    entry.provinceShown = true;
+    entry.provinceText = "\xa3\xf3"
+                         "d\xbc";
+
+    const LogShape shape = convertWhole(entry, 1000);
+    EXPECT_EQ(outputPathFor(entry.sourcePath, entry.callSign), dir.file("sq\xa3\xd3\xc6.cbr"))
+        << "only A-Z are lowered in the file name";
+    const std::string log = test::readFile(dir.file("sq\xa3\xd3\xc6.cbr"));
+    for (const char* header :
+         {"CALLSIGN: SQ\xa3\xd3\xc6\r\n",
+          "NAME: Pawe\xb3 \xa3\xf3"
+          "d\xbc\r\n",
+          "ADDRESS: \xaf\xf3\xb3towa 1\r\n",
+          "ADDRESS: \xa3\xf3"
+          "d\xbc\r\n",
+          "ADDRESS: \xff\xfe\xa0\r\n", "OPERATORS: SQ\xa3\xd3\xc6 \xc6\xc6\r\n", "SOAPBOX: \xa0\xa0\xa0\r\n"})
+        EXPECT_NE(log.find(header), std::string::npos) << header;
+    const std::string first = listing.substr(0, 70);
+    ASSERT_FALSE(shape.firstQsos.empty());
+    EXPECT_EQ(shape.firstQsos[0].substr(0, 44), "QSO: " + first.substr(27, 5) + " PH" + first.substr(7, 11) +
+                                                    first.substr(18, 6) + "SQ\xa3\xd3\xc6" +
+                                                    std::string(9, ' '));
+    EXPECT_EQ(shape.firstQsos[0].substr(47, 7), "      \xa3") << "the province letter, byte for byte";
+}
+
+} // namespace
+} // namespace quenlo
