@@ -178,8 +178,9 @@ TEST_F(PermissionFailure, ReadOnlyFolderCreatesNothing) {
     test::writeFile(dir.file("log.txt"), "a\r\nb\r\n");
     test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
     fs::permissions(dir.file("qq1aaa.cbr"), fs::perms::all);
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    // Read-only for its owner too: a test run by an ordinary user is denied by that alone.
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
     if (result.empty())
         GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
