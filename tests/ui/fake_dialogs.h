@@ -6,6 +6,7 @@
 #include "dialogs.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -51,3 +52,12 @@ public:
     // Runs while a message is "open", to see what the windows look like at that moment.
     std::function<void()> onMessage;
 };
+
+// The control of that designer name; a missing one ends the test run at once, since every
+// check after it would be meaningless.
+template <class Widget> Widget* control(const QObject& form, const char* name) {
+    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("No control %s", name);
+    return widget;
+}

@@ -38,12 +38,7 @@ private slots:
     void progressSink_newRangeHoldsLastPosition();
 
 private:
-    template <class Widget> Widget* child(const char* name) const {
-        auto* widget = m_form->findChild<Widget*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("No control %s", name);
-        return widget;
-    }
+    template <class Widget> Widget* child(const char* name) const { return control<Widget>(*m_form, name); }
     QString copyListing(const QString& name) const;
     void fillStation(const QString& call, const QString& source);
     void convert() { QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton); }

@@ -94,12 +94,7 @@ private slots:
     void exit_endsTheProgramWhilePreviewIsOpen();
 
 private:
-    template <class Widget> Widget* child(const char* name) const {
-        auto* widget = m_form->findChild<Widget*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("No control %s", name);
-        return widget;
-    }
+    template <class Widget> Widget* child(const char* name) const { return control<Widget>(*m_form, name); }
     void showAndActivate();
 
     std::unique_ptr<FakeDialogs> m_dialogs;
