@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <string_view>
+#include <utility>
 
 namespace quenlo {
 namespace {
@@ -111,10 +112,11 @@ public:
     PendingOutput(const PendingOutput&) = delete;
     PendingOutput& operator=(const PendingOutput&) = delete;
 
-    void writeLine(std::string_view text) {
+    // Takes the line by value to end it in place, so each line is one write.
+    void writeLine(std::string line) {
+        line += "\r\n";
         errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() ||
-            std::fwrite("\r\n", 1, 2, m_file) != 2)
+        if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size())
             throw ioErrorFor(errno, m_temporaryPath);
     }
 
@@ -144,7 +146,7 @@ void writeHeader(PendingOutput& out, const ContestEntry& entry) {
     auto tagged = [&out](std::string_view tag, const std::string& value) {
         std::string line(tag);
         line += value;
-        out.writeLine(line);
+        out.writeLine(std::move(line));
     };
     out.writeLine("START-OF-LOG: 2.0");
     out.writeLine(entry.mode == ModeChoice::RTTY ? "CONTEST: SPDX Contest RTTY" : "CONTEST: SPDX Contest");

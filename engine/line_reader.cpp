@@ -66,7 +66,9 @@ std::string SourceLineReader::readLine() {
         const char* begin = m_buffer.data() + m_pos;
         const char* end = m_buffer.data() + m_end;
         const char* stop = begin;
-        while (stop != end && *stop != kCr && *stop != kLf && *stop != kCtrlZ)
+        // One comparison for nearly every byte: all three stop characters are below 27.
+        while (stop != end && (static_cast<unsigned char>(*stop) > kCtrlZ ||
+                               (*stop != kCr && *stop != kLf && *stop != kCtrlZ)))
             ++stop;
         line.append(begin, stop);
         m_pos += static_cast<std::size_t>(stop - begin);
