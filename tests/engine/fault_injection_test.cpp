@@ -18,7 +18,6 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
 const std::string kEarlierLog = "START-OF-LOG: 2.0\r\nan earlier log that must survive any failure\r\n";
 
 // A listing of `lines` CW QSO lines, CR LF ended.
@@ -48,7 +47,8 @@ struct Scene {
         if (geteuid() != 0)
             return;
         for (const std::string& path : {dir.path().string(), source, output}) {
-            if (fs::exists(path) && chown(path.c_str(), kNobody, kNobody) != 0)
+            if (fs::exists(path) &&
+                chown(path.c_str(), test::kUnprivilegedUser, test::kUnprivilegedUser) != 0)
                 throw std::runtime_error("cannot hand " + path + " to nobody");
         }
     }

@@ -115,8 +115,8 @@ ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
     if (child == 0) {
         close(pipeEnds[0]);
         if (unprivileged && geteuid() == 0) {
-            constexpr uid_t kNobody = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 || geteuid() == 0)
+            if (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 ||
+                setuid(kUnprivilegedUser) != 0 || geteuid() == 0)
                 _exit(kCannotDrop);
         }
         // An exception must not unwind into the test framework's copy in the child: it would

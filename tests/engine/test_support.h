@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace quenlo::test {
@@ -64,6 +65,9 @@ struct RunOutcome {
 };
 
 RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare = {});
+
+// The unprivileged user a test child becomes ("nobody").
+inline constexpr uid_t kUnprivilegedUser = 65534;
 
 enum class ChildResult { Ran, CannotDropPrivileges };
 
