@@ -11,6 +11,8 @@ constexpr std::array<std::string_view, kBandCount> kBandPieces = {"160M ", "80M 
 
 // Compared with the call sign's first two characters. Unlike the prefixes that show the
 // province selector, this list has no "SQ".
+constexpr std::array<std::string_view, 6> kHomePrefixes = {"SP", "SQ", "SO", "3Z", "SN", "HF"};
+
 constexpr std::array<std::string_view, 5> kRttyHomePrefixes = {"SP", "SN", "3Z", "SO", "HF"};
 
 EntryProblem systemBox(std::string message, std::string caption = "Error") {
@@ -77,6 +79,31 @@ std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileE
     if (!fileExists(entry.sourcePath))
         return errorDialog("File \"" + entry.sourcePath + "\" not exist!");
     return std::nullopt;
+}
+
+std::string singleLineText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n' || c == '\t') {
+            line += ' ';
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (static_cast<unsigned char>(c) >= 32 && c != 127) {
+            line += c;
+        }
+    }
+    return line;
+}
+
+bool isHomeCallSign(std::string_view callSign) {
+    const std::string_view start = callSign.substr(0, 2);
+    for (std::string_view home : kHomePrefixes) {
+        if (start == home)
+            return true;
+    }
+    return false;
 }
 
 std::string categoryText(const ContestEntry& entry) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenlo {
@@ -49,6 +50,9 @@ struct ContestEntry {
     std::string operators; // blank-separated, as typed; never split
     std::vector<std::string> soapboxLines;
     std::string sourcePath;
+    // The call sign as the platform encodes file names; the output file is named after it.
+    // Empty: named after the bytes of `callSign`.
+    std::string fileNameCallSign;
     OperatorClass operatorClass = OperatorClass::Single;
     bool checkLog = false;
     ModeChoice mode = ModeChoice::Mixed;
@@ -80,6 +84,14 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
 // changes nothing, throws nothing but what `fileExists` throws.
 [[nodiscard]] std::optional<EntryProblem> validateEntry(const ContestEntry& entry,
                                                         const FileExistsTest& fileExists);
+
+// The operator's text as one line of the file: CR LF, CR, LF and TAB become one blank each,
+// and every other control character (below 32, and 127) goes. Any encoding whose bytes
+// below 128 are ASCII (Windows-1250, UTF-8) passes through otherwise unchanged.
+[[nodiscard]] std::string singleLineText(std::string_view text);
+
+// A home station names its province: its call sign starts with SP, SQ, SO, 3Z, SN or HF.
+[[nodiscard]] bool isHomeCallSign(std::string_view callSign);
 
 // The value of the Cabrillo CATEGORY line for the entry's options; empty where the
 // contest has no category for the combination (for example Single op, CW, QRP).

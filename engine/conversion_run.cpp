@@ -174,7 +174,8 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
     sink.setRange(0, lineCount);
 
     const std::string folder = outputFolderOf(entry.sourcePath);
-    const std::string fileName = outputFileNameFor(entry.callSign);
+    const std::string fileName =
+        outputFileNameFor(entry.fileNameCallSign.empty() ? entry.callSign : entry.fileNameCallSign);
     const std::string outputPath = folder + fileName;
     requireRepresentablePath(outputPath);
     if (namesSameFile(entry.sourcePath, outputPath))

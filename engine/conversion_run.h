@@ -23,8 +23,9 @@ inline constexpr const char* kCreditLine = "SOAPBOX: Converted to Cabrillo by Qu
 
 class ConversionRun {
 public:
-    // Converts the listing at entry.sourcePath into a Cabrillo file beside it and returns
-    // the output path. The entry must have passed validateEntry. The file is written to a
+    // Converts the listing at entry.sourcePath into a Cabrillo file beside it, named after
+    // entry.fileNameCallSign (or entry.callSign when that is empty) as outputPathFor says,
+    // and returns the output path. The entry must have passed validateEntry. The file is written to a
     // temporary file in the output folder and moved over the output path only when it is
     // complete, so on failure an earlier file of that name stays exactly as it was and no
     // temporary is left behind.
