@@ -6,19 +6,16 @@ namespace quenlo {
 namespace {
 
 constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
-constexpr std::string_view kElevenBlanks = "           ";
+constexpr std::size_t kTokenColumn = 34;
 constexpr std::size_t kOwnCallWidth = 14;
 constexpr std::size_t kExchangeWidth = 7;
 
-// Columns first..last (1-based, inclusive) of a line; shorter or empty past its end.
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
-    if (line.size() < first)
-        return {};
-    return line.substr(first - 1, last - first + 1);
-}
-
 bool isBlankAt(std::string_view line, std::size_t column) {
     return line.size() >= column && line[column - 1] == ' ';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // A report written right-aligned in three columns (" 59") comes out left-aligned ("59 ").
@@ -31,40 +28,83 @@ void appendReport(std::string& out, std::string_view line, std::size_t firstColu
     }
 }
 
+// A text of the entry as it goes into a QSO line: a line break in it would split the line.
+std::string withoutLineBreaks(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
 } // namespace
 
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+    if (line.size() < first)
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+bool isBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+SourceColumns readColumns(std::string_view sourceLine, std::string& storage) {
+    const std::string_view tokenColumns = columns(sourceLine, kTokenColumn, kTokenColumn + 3);
+    for (std::string_view token : kModeTokens) {
+        if (tokenColumns == token) {
+            storage.assign(sourceLine.substr(0, kTokenColumn - 1));
+            storage.append(sourceLine.substr(kTokenColumn + 3));
+            return {storage, token};
+        }
+    }
+    return {sourceLine, {}};
+}
+
+std::string_view modeCodeOf(const SourceColumns& source) {
+    if (source.token == "CW  ")
+        return "CW";
+    if (source.token == "SSB " || source.token == "LSB " || source.token == "USB ")
+        return "PH";
+    const std::string_view rstSent = columns(source.line, 48, 50);
+    if (rstSent.size() == 3 && isDigit(rstSent[1]) && isDigit(rstSent[2])) {
+        if (isDigit(rstSent[0]))
+            return "CW";
+        if (rstSent[0] == ' ')
+            return "PH";
+    }
+    return source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
+}
+
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
-    : m_callPiece(entry.callSign.substr(0, kOwnCallWidth)), m_rtty(entry.mode == ModeChoice::RTTY),
-      m_provinceShown(entry.provinceShown), m_provinceText(entry.provinceText) {
+    : m_callPiece(withoutLineBreaks(entry.callSign.substr(0, kOwnCallWidth))),
+      m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
     m_callPiece.resize(kOwnCallWidth, ' ');
+    // Six blanks and the letter that opens the chosen item; a blank stands in for a missing
+    // letter, so the fields after it keep their columns.
+    m_sentExchange = "      ";
+    m_sentExchange += entry.provinceText.empty() ? ' ' : entry.provinceText.front();
+    m_sentExchange = withoutLineBreaks(std::move(m_sentExchange));
 }
 
 std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
-    std::string withoutToken;
-    std::string_view line = sourceLine;
-    const std::string_view tokenColumns = columns(line, 34, 37);
-    for (std::string_view token : kModeTokens) {
-        if (tokenColumns == token) {
-            withoutToken.reserve(line.size() - token.size());
-            withoutToken.append(line.substr(0, 33)).append(line.substr(37));
-            line = withoutToken;
-            break;
-        }
-    }
-
     std::string out;
-    out.reserve(80);
+    transcribeInto(sourceLine, out);
+    return out;
+}
+
+void QsoTranscriber::transcribeInto(std::string_view sourceLine, std::string& out) {
+    const SourceColumns source = readColumns(sourceLine, m_withoutToken);
+    const std::string_view line = source.line;
+
     out += "QSO: ";
     out += columns(line, 28, 32);
     out += ' ';
+    out += m_rtty ? "RY" : modeCodeOf(source);
 
-    if (m_rtty)
-        out += "RY";
-    else
-        out += line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
-
+    // Eleven blanks, or a line too short to reach the date, repeat the date before.
     const std::string_view date = columns(line, 8, 18);
-    if (date != kElevenBlanks)
+    if (date.find_first_not_of(' ') != std::string_view::npos)
         m_carriedDate.assign(date);
     out += m_carriedDate;
 
@@ -73,9 +113,7 @@ std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
     appendReport(out, line, 48);
 
     if (m_provinceShown) {
-        out += "      ";
-        if (!m_provinceText.empty())
-            out += m_provinceText.front();
+        out += m_sentExchange;
     } else {
         out += ' ';
         out += columns(line, 1, 6);
@@ -92,7 +130,6 @@ std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
         exchange.remove_suffix(1);
     out.append(kExchangeWidth - exchange.size(), ' ');
     out += exchange;
-    return out;
 }
 
 } // namespace quenlo

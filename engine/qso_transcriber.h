@@ -7,6 +7,27 @@
 
 namespace quenlo {
 
+// Columns first..last (1-based, inclusive) of a line; shorter or empty past its end.
+[[nodiscard]] std::string_view columns(std::string_view line, std::size_t first, std::size_t last);
+
+// A line that makes no QSO line: empty, or nothing but blanks and TABs.
+[[nodiscard]] bool isBlankLine(std::string_view line);
+
+// A source line as the transcription reads its columns: with the mode token that may stand
+// at columns 34-37 taken out, so that every later value moves four columns to the left.
+struct SourceColumns {
+    std::string_view line;  // the line without its token
+    std::string_view token; // the token taken out ("CW  ", "SSB " ...), or empty
+};
+
+// Takes the mode token out of `sourceLine`. The result views `sourceLine`, or `storage`
+// when a token was taken out; both must outlive it.
+[[nodiscard]] SourceColumns readColumns(std::string_view sourceLine, std::string& storage);
+
+// "CW" or "PH" for a line of a CW/SSB entry: from the token taken out, else from the form
+// of the RST sent, else from a " 599 " anywhere in the line.
+[[nodiscard]] std::string_view modeCodeOf(const SourceColumns& source);
+
 // Turns one source line (fixed columns) into one Cabrillo "QSO: " line, without its line
 // end. Copies and rearranges column ranges; converts and validates nothing. Carries the
 // last date seen from line to line, so one transcriber serves exactly one conversion.
@@ -16,12 +37,16 @@ public:
 
     [[nodiscard]] std::string transcribe(std::string_view sourceLine);
 
+    // The same, appended to `out`: a run reuses one buffer for every line.
+    void transcribeInto(std::string_view sourceLine, std::string& out);
+
 private:
     std::string m_callPiece; // the own call, filled with blanks and cut to 14
     bool m_rtty;
+    std::string m_sentExchange; // the province piece, when the selector is shown
     bool m_provinceShown;
-    std::string m_provinceText;
     std::string m_carriedDate;
+    std::string m_withoutToken; // reused for every line that holds a token
 };
 
 } // namespace quenlo
