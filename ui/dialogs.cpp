@@ -2,14 +2,48 @@
 
 #include "quenlo_texts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace quenlo::gui {
 
+namespace {
+
+// A message box whose text breaks only where the text has a line feed. QMessageBox wraps any
+// text wider than about 500 pixels, which tears the help text's lines apart; every message
+// is written with its line breaks in place, so none needs the box to add more.
+class LineKeepingMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // QMessageBox sizes itself in its show event: a label at least as wide as its longest
+        // line leaves nothing to wrap.
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            label->setWordWrap(false);
+            label->setMinimumWidth(label->sizeHint().width());
+        }
+        QMessageBox::showEvent(event);
+        // A line wider than the box may grow (a long path on a small screen) would be cut
+        // off; then let the box wrap it as it would anyway.
+        if (label && width() < layout()->totalMinimumSize().width()) {
+            label->setMinimumWidth(0);
+            QEvent resize(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &resize);
+        }
+    }
+};
+
+} // namespace
+
 void QtDialogs::messageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) {
     const auto qtIcon = icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(qtIcon, caption, text, QMessageBox::Ok, parent);
+    LineKeepingMessageBox box(qtIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

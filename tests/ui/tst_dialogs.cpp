@@ -3,9 +3,11 @@
 
 #include "dialogs.h"
 #include "io_error.h"
+#include "quenlo_texts.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -51,6 +53,8 @@ class TestDialogs : public QObject {
 private slots:
     void messageBox_hasCaptionTextIconAndOneOk_data();
     void messageBox_hasCaptionTextIconAndOneOk();
+    void messageBox_breaksLinesOnlyAtLineFeeds_data();
+    void messageBox_breaksLinesOnlyAtLineFeeds();
     void openFileName_offersFiltersAndReturnsChoiceOrNothing();
     void generalHandler_showsDescriptionWithFullStop();
 };
@@ -91,6 +95,41 @@ void TestDialogs::messageBox_hasCaptionTextIconAndOneOk() {
     QCOMPARE(seenText, QString("No source file!"));
     QCOMPARE(seenIcon, icon);
     QCOMPARE(buttons, 1);
+}
+
+void TestDialogs::messageBox_breaksLinesOnlyAtLineFeeds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsScreen");
+
+    QTest::newRow("help text") << QString::fromUtf8(quenlo::gui::texts::kHelpText) << true;
+    QTest::newRow("line wider than the screen")
+        << QString("Cannot open file ") + QString("/a long folder name").repeated(60) << false;
+}
+
+void TestDialogs::messageBox_breaksLinesOnlyAtLineFeeds() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsScreen);
+    int labelWidth = 0, labelRight = 0, boxWidth = 0, widestLine = 0;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        for (const QString& line : text.split('\n'))
+            widestLine = std::max(widestLine, label->fontMetrics().horizontalAdvance(line));
+        labelWidth = label->contentsRect().width();
+        labelRight = label->geometry().right();
+        boxWidth = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    quenlo::gui::QtDialogs().messageBox(nullptr, "Information", text, MessageIcon::Information);
+    // The label is never cut off by the box; it is as wide as the widest line whenever the
+    // screen has room for it, so the box adds no line breaks.
+    QVERIFY2(labelRight < boxWidth,
+             qPrintable(QString("label ends at %1 in a box %2 wide").arg(labelRight).arg(boxWidth)));
+    if (fitsScreen)
+        QVERIFY2(labelWidth >= widestLine,
+                 qPrintable(QString("label %1, widest line %2").arg(labelWidth).arg(widestLine)));
 }
 
 void TestDialogs::openFileName_offersFiltersAndReturnsChoiceOrNothing() {
