@@ -2,7 +2,9 @@
 
 #include "io_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace quenlo {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kCtrlZ = '\x1a';
+constexpr std::array<char, 3> kStops = {kCr, kLf, kCtrlZ};
 constexpr std::size_t kBufferSize = 64 * 1024;
 
 } // namespace
@@ -19,6 +22,8 @@ SourceLineReader::SourceLineReader(const std::string& path) : m_path(path), m_bu
     m_file = std::fopen(path.c_str(), "rb");
     if (!m_file)
         throw ioErrorFor(errno, m_path);
+    // Reads go straight into our buffer, not through a second one.
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
 }
 
 SourceLineReader::~SourceLineReader() {
@@ -36,58 +41,79 @@ void SourceLineReader::close() {
         throw ioErrorFor(errno, m_path);
 }
 
-bool SourceLineReader::fill() {
+bool SourceLineReader::fillMore() {
     if (m_eof || !m_file)
         return false;
+    if (m_pos > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
+        m_end -= m_pos;
+        m_pos = 0;
+    }
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    m_nextFound.fill(kUnknown);
     errno = 0;
-    m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
-    m_pos = 0;
-    if (m_end == 0) {
+    const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+    if (got == 0) {
         if (std::ferror(m_file))
             throw ioErrorFor(errno, m_path);
         m_eof = true;
         return false;
     }
+    m_end += got;
     return true;
 }
 
-int SourceLineReader::peek() {
-    if (m_pos == m_end && !fill())
-        return EOF;
-    return static_cast<unsigned char>(m_buffer[m_pos]);
+std::size_t SourceLineReader::nextStop(std::size_t from) {
+    std::size_t stop = m_end;
+    for (std::size_t i = 0; i < kStops.size(); ++i) {
+        std::size_t& found = m_nextFound[i];
+        if (found == kUnknown || found < from) {
+            const void* hit = std::memchr(m_buffer.data() + from, kStops[i], m_end - from);
+            found = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_buffer.data()) : m_end;
+        }
+        stop = std::min(stop, found);
+    }
+    return stop;
 }
 
-std::string SourceLineReader::readLine() {
-    std::string line;
+std::string_view SourceLineReader::readLineView() {
     for (;;) {
-        if (m_pos == m_end && !fill())
+        const std::size_t stop = nextStop(m_pos);
+        if (stop == m_end) {
+            if (fillMore())
+                continue;
+            // The rest of the data is the last line; fillMore may have moved it.
+            const std::string_view line(m_buffer.data() + m_pos, m_end - m_pos);
+            m_pos = m_end;
             return line;
-        // Scan the buffered bytes for the first line end or Ctrl-Z, then copy the run at once.
-        const char* begin = m_buffer.data() + m_pos;
-        const char* end = m_buffer.data() + m_end;
-        const char* stop = begin;
-        // One comparison for nearly every byte: all three stop characters are below 27.
-        while (stop != end && (static_cast<unsigned char>(*stop) > kCtrlZ ||
-                               (*stop != kCr && *stop != kLf && *stop != kCtrlZ)))
-            ++stop;
-        line.append(begin, stop);
-        m_pos += static_cast<std::size_t>(stop - begin);
-        if (stop == end)
+        }
+        const char c = m_buffer[stop];
+        // Whether an LF follows a CR at the buffer's end is only known after the next read.
+        if (c == kCr && stop + 1 == m_end && !m_eof) {
+            fillMore();
             continue;
-        if (*stop == kCtrlZ) // ends the data; left in place so atEnd sees it
+        }
+        const std::string_view line(m_buffer.data() + m_pos, stop - m_pos);
+        if (c == kCtrlZ) { // ends the data; left in place so atEnd sees it
+            m_pos = stop;
             return line;
-        ++m_pos;
+        }
+        m_pos = stop + 1;
         // LF alone ends a line too: listings exported on other systems use it, and
         // reading it as an ordinary character would merge the whole listing into one QSO.
-        if (*stop == kCr && peek() == kLf)
+        if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
             ++m_pos;
         return line;
     }
 }
 
 bool SourceLineReader::atEnd() {
-    const int next = peek();
-    return next == EOF || next == kCtrlZ;
+    while (m_pos == m_end) {
+        if (!fillMore())
+            return true;
+    }
+    return m_buffer[m_pos] == kCtrlZ;
 }
 
 } // namespace quenlo

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenlo {
@@ -22,7 +24,11 @@ public:
 
     // The next line without its line end; a line of any length comes back whole.
     // Throws IoError when the read fails.
-    std::string readLine();
+    std::string readLine() { return std::string(readLineView()); }
+
+    // The same line as a view into the reader's buffer, with nothing copied. It stays valid
+    // until the next call of any member of the reader.
+    std::string_view readLineView();
 
     // True when nothing is left or the next character is Ctrl-Z. Throws IoError when the
     // read fails.
@@ -32,8 +38,11 @@ public:
     void close();
 
 private:
-    bool fill(); // false at end of data
-    int peek();  // next byte or EOF
+    // Reads more data behind the unread bytes, which move to the front of the buffer first;
+    // the buffer grows when a line fills it. False at end of data.
+    bool fillMore();
+    // The position of the first CR, LF or Ctrl-Z at or after `from`, or m_end.
+    std::size_t nextStop(std::size_t from);
 
     std::string m_path;
     std::FILE* m_file = nullptr;
@@ -41,6 +50,10 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_eof = false;
+    // Where memchr last found each stop character (or m_end when it found none), so that a
+    // buffer is searched once for each of them rather than once a line.
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::array<std::size_t, 3> m_nextFound{kUnknown, kUnknown, kUnknown};
 };
 
 } // namespace quenlo

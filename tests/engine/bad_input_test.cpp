@@ -202,8 +202,8 @@ TEST(BadInput, NulBytesAreCarriedByteForByte) {
     const auto n = [](std::size_t count) { return std::string(count, '\0'); };
     EXPECT_EQ(shape.firstQsos[1], "QSO: " + n(5) + " PH" + n(11) + n(6) + "QQ1AAA        " + n(3) + " " +
                                       n(6) + " " + n(14) + n(3) + "  " + n(5));
-    // A one-column line sets an empty date.
-    EXPECT_EQ(shape.firstQsos[2], "QSO:  PHQQ1AAA         " + n(1) + " " + "       ");
+    // A line too short to reach the date columns keeps the date before it.
+    EXPECT_EQ(shape.firstQsos[2], "QSO:  PH" + n(11) + "QQ1AAA         " + n(1) + " " + "       ");
 }
 
 TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
@@ -211,7 +211,8 @@ TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
     const std::string source = dir.file("log.txt");
     {
         std::ofstream out(source, std::ios::binary);
-        out << "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  ";
+        // Cut-number reports say nothing of the mode, so the search of the whole line decides.
+        out << "   157  2004-04-04 0712     7085 QQ1AAA        5NN 5NN 057  ";
         writeRepeated(out, "1234567 ", 50 * 1024 * 1024 / 8);
         out << " 599 "; // only the very end of the line makes it a CW QSO
     }
@@ -222,7 +223,7 @@ TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
     entry.provinceText = "R - Mazowieckie";
     const LogShape shape = convertWhole(entry, 1);
     EXPECT_EQ(shape.lastQso,
-              "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        59       R QQ1AAA        59     057");
+              "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        5NN      R QQ1AAA        5NN    057");
 }
 
 TEST(BadInput, FiveMillionEmptyLinesGiveFiveMillionQsoLines) {

@@ -70,9 +70,9 @@ const LineCase kLineCases[] = {
      .expected = "QSO:..PHSQ0QQQ..............R........",
      .provinceShown = true,
      .callSign = "SQ0QQQ"},
-    {.tag = "selector shown with empty text",
-     .source = "",
-     .expected = "QSO:..PHSQ0QQQ......................",
+    {.tag = "selector shown with empty text keeps the exchange seven wide",
+     .source = "...157..2004-04-04.0712.....7085.QQ1AAA.........59..59.057..",
+     .expected = "QSO:..7085.PH.2004-04-04.0712.SQ0QQQ........59.........QQ1AAA........59.....057",
      .provinceShown = true,
      .provinceText = "",
      .callSign = "SQ0QQQ"},
@@ -109,28 +109,33 @@ const LineCase kLineCases[] = {
     {.tag = "second token stays",
      .source = "...157..2004-04-04.0712.....7085.CW..CW..QQ5EEE........599.599.R.....",
      .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA...............157.CW..QQ5EEE....599....599"},
-    {.tag = "LSB token",
+    {.tag = "LSB token is phone whatever the reports",
      .source = "...157..2004-04-04.0712.....7085.LSB.QQ5EEE........599.599.R.....",
-     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
-    {.tag = "USB token",
+     .expected = "QSO:..7085.PH.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
+    {.tag = "USB token is phone whatever the reports",
      .source = "...157..2004-04-04.0712.....7085.USB.QQ5EEE........599.599.R.....",
-     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
-    {.tag = "SSB token",
+     .expected = "QSO:..7085.PH.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
+    {.tag = "SSB token is phone whatever the reports",
      .source = "...157..2004-04-04.0712.....7085.SSB.QQ5EEE........599.599.R.....",
-     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
-    {.tag = "CW token",
-     .source = "...157..2004-04-04.0712.....7085.CW..QQ5EEE........599.599.R.....",
-     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
-    {.tag = "FSK token",
+     .expected = "QSO:..7085.PH.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
+    {.tag = "CW token is CW whatever the reports",
+     .source = "...157..2004-04-04.0712.....7085.CW..QQ5EEE.........59..59.R.....",
+     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........59.....157.QQ5EEE........59.......R"},
+    {.tag = "FSK token leaves the mode to the reports",
      .source = "...157..2004-04-04.0712.....7085.FSK.QQ5EEE........599.599.R.....",
      .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........599....157.QQ5EEE........599......R"},
-    {.tag = "599 as serial number", .source = "...599.", .expected = "QSO:..CWQQ1AAA............599........"},
+    {.tag = "two-digit report is phone with serial and exchange 599",
+     .source = "...599..2004-04-04.0712.....7085.QQ5EEE.........59..59.599..",
+     .expected = "QSO:..7085.PH.2004-04-04.0712.QQ1AAA........59.....599.QQ5EEE........59.....599"},
+    {.tag = "599 decides when there is no report",
+     .source = "...599.",
+     .expected = "QSO:..CWQQ1AAA............599........"},
     {.tag = "599 beyond column 60",
      .source = "......................................................................599.",
      .expected = "QSO:.......CW......QQ1AAA..........................................."},
-    {.tag = "579 and 589 are phone",
+    {.tag = "three-digit report 579 is CW",
      .source = "...157..2004-04-04.0712.....7085.QQ5EEE........579.589.R.....",
-     .expected = "QSO:..7085.PH.2004-04-04.0712.QQ1AAA........579....157.QQ5EEE........589......R"},
+     .expected = "QSO:..7085.CW.2004-04-04.0712.QQ1AAA........579....157.QQ5EEE........589......R"},
     {.tag = "tab counts as one column",
      .source = "\t..157",
      .expected = "QSO:..PHQQ1AAA.........\t..157........"},
@@ -152,7 +157,7 @@ TEST(QsoTranscriber, LineTable) {
     }
 }
 
-TEST(QsoTranscriber, DateIsCarriedUntilALineBringsAnotherOrEmptiesIt) {
+TEST(QsoTranscriber, DateIsCarriedUntilALineBringsAnother) {
     QsoTranscriber transcriber(entryFor("QQ1AAA", ModeChoice::Mixed));
     const std::string noDate = blanks("....58.............0715");
     struct Step {
@@ -165,8 +170,8 @@ TEST(QsoTranscriber, DateIsCarriedUntilALineBringsAnotherOrEmptiesIt) {
         {noDate, blanks("QSO:..PH.2004-04-04.0715QQ1AAA.............58........")},
         {blanks("....59..2004-04-05"), blanks("QSO:..PH.2004-04-05QQ1AAA.............59........")},
         {noDate, blanks("QSO:..PH.2004-04-05.0715QQ1AAA.............58........")},
-        {"", blanks("QSO:..PHQQ1AAA.................")},
-        {noDate, blanks("QSO:..PH.0715QQ1AAA.............58........")},
+        {"", blanks("QSO:..PH.2004-04-05QQ1AAA.................")},
+        {noDate, blanks("QSO:..PH.2004-04-05.0715QQ1AAA.............58........")},
         {blanks("....59..2004"), blanks("QSO:..PH.2004QQ1AAA.............59........")},
         {noDate, blanks("QSO:..PH.2004.0715QQ1AAA.............58........")},
     };
@@ -184,7 +189,9 @@ TEST(QsoTranscriber, LongLineUsesOnlyItsColumnsAndTheSearch) {
     const std::string expected =
         blanks("QSO:..7085.PH.2004-04-04.0712.QQ1AAA........59.....157.QQ1AAA........59.....057");
     EXPECT_EQ(transcriber.transcribe(head + std::string(5000, 'x')), expected);
-    EXPECT_EQ(transcriber.transcribe(head + std::string(5000, 'x') + " 599 ").substr(11, 2), "CW");
+    // Without a report in columns 48-50 the search of the whole line decides the mode.
+    EXPECT_EQ(transcriber.transcribe(head.substr(0, 47) + std::string(5000, 'x') + " 599 ").substr(11, 2),
+              "CW");
 }
 
 } // namespace
