@@ -11,10 +11,14 @@
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quenlo {
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 256 * 1024;
+// Output collects in memory and goes to the disk in writes of about this size.
+constexpr std::size_t kOutputBlockSize = 1024 * 1024;
 constexpr int kTemporaryNameAttempts = 100;
 
 // A path with a NUL byte would name some other, shorter path once handed to the system.
@@ -49,7 +53,7 @@ std::int64_t countLines(const std::string& sourcePath) {
     SourceLineReader source(sourcePath);
     std::int64_t count = 0;
     do {
-        source.readLine();
+        (void)source.readLineView();
         ++count;
     } while (!source.atEnd());
     source.close();
@@ -76,35 +80,38 @@ void requireWritableIfPresent(const std::string& path) {
         throw ioErrorFor(errno, path);
 }
 
-// The output file under construction: written to a temporary file in the output's folder
-// and renamed over the output path only once complete, so that a failure part-way leaves
-// an earlier log of that name untouched. Removes the temporary unless commit() succeeded.
+// The output file under construction: written to a temporary file in the output's folder,
+// flushed to the disk and renamed over the output path only once complete, so that a
+// failure or a power cut part-way leaves either an earlier log of that name or the whole
+// new one. Removes the temporary unless commit() succeeded.
 class PendingOutput {
 public:
-    PendingOutput(const std::string& folder, const std::string& fileName) : m_outputPath(folder + fileName) {
+    PendingOutput(std::string folder, std::string outputPath)
+        : m_folder(std::move(folder)), m_outputPath(std::move(outputPath)) {
         std::random_device seed;
         std::mt19937_64 random(seed());
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            char suffix[24];
-            std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
+            // A name of its own length, so that an output name near the system's limit
+            // still has a temporary that fits.
+            char name[32];
+            std::snprintf(name, sizeof name, ".quenlo-%012llx.tmp",
                           static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-            m_temporaryPath = folder + "." + fileName + suffix;
-            errno = 0;
-            // "x": never open a file that is already there.
-            m_file = std::fopen(m_temporaryPath.c_str(), "wbx");
-            if (m_file)
+            m_temporaryPath = m_folder + name;
+            // O_EXCL: never open a file that is already there.
+            m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0)
                 break;
             if (errno != EEXIST)
                 throw ioErrorFor(errno, m_temporaryPath);
         }
-        if (!m_file)
+        if (m_fd < 0)
             throw ioErrorFor(EEXIST, m_temporaryPath);
-        std::setvbuf(m_file, nullptr, _IOFBF, kOutputBufferSize);
+        m_buffer.reserve(kOutputBlockSize + 64 * 1024);
     }
 
     ~PendingOutput() {
-        if (m_file)
-            std::fclose(m_file);
+        if (m_fd >= 0)
+            ::close(m_fd);
         if (!m_committed)
             std::remove(m_temporaryPath.c_str());
     }
@@ -112,46 +119,97 @@ public:
     PendingOutput(const PendingOutput&) = delete;
     PendingOutput& operator=(const PendingOutput&) = delete;
 
-    // Takes the line by value to end it in place, so each line is one write.
-    void writeLine(std::string line) {
-        line += "\r\n";
-        errno = 0;
-        if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size())
-            throw ioErrorFor(errno, m_temporaryPath);
+    // Where the next line's text goes; endLine() ends it.
+    std::string& buffer() { return m_buffer; }
+
+    void endLine() {
+        m_buffer += "\r\n";
+        if (m_buffer.size() >= kOutputBlockSize)
+            flushBuffer();
     }
 
+    void writeLine(std::string_view line) {
+        m_buffer += line;
+        endLine();
+    }
+
+    // Writes what is left, flushes the file to the disk and closes it.
     void close() {
-        std::FILE* file = m_file;
-        m_file = nullptr;
-        errno = 0;
-        if (std::fclose(file) != 0)
+        flushBuffer();
+        if (::fsync(m_fd) != 0)
+            throw ioErrorFor(errno, m_temporaryPath);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
             throw ioErrorFor(errno, m_temporaryPath);
     }
 
     void commit() {
-        errno = 0;
         if (std::rename(m_temporaryPath.c_str(), m_outputPath.c_str()) != 0)
             throw ioErrorFor(errno, m_outputPath);
         m_committed = true;
+        syncFolder();
     }
 
 private:
+    void flushBuffer() {
+        const char* data = m_buffer.data();
+        std::size_t left = m_buffer.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, left);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw ioErrorFor(errno, m_temporaryPath);
+            }
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        m_buffer.clear();
+    }
+
+    // The rename lives in the folder: until the folder reaches the disk, a power cut may
+    // still bring back the earlier log.
+    void syncFolder() const {
+        const std::string folder = m_folder.empty() ? std::string(".") : m_folder;
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder that may be written but not read cannot be opened; the log is complete
+        // and in place all the same.
+        if (fd < 0)
+            return;
+        const int synced = ::fsync(fd);
+        const int error = errno;
+        ::close(fd);
+        // Some file systems cannot flush a folder and say so with EINVAL.
+        if (synced != 0 && error != EINVAL)
+            throw ioErrorFor(error, m_outputPath);
+    }
+
+    std::string m_folder;
     std::string m_outputPath;
     std::string m_temporaryPath;
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
+    std::string m_buffer;
     bool m_committed = false;
 };
 
+// An entry text as it goes into the header: a line break in it would start a line of its
+// own, which a reader would take for another tag.
+void appendOneLine(std::string& out, std::string_view text) {
+    for (char c : text)
+        out += c == '\r' || c == '\n' ? ' ' : c;
+}
+
 void writeHeader(PendingOutput& out, const ContestEntry& entry) {
-    auto tagged = [&out](std::string_view tag, const std::string& value) {
-        std::string line(tag);
-        line += value;
-        out.writeLine(std::move(line));
+    auto tagged = [&out](std::string_view tag, std::string_view value) {
+        out.buffer() += tag;
+        appendOneLine(out.buffer(), value);
+        out.endLine();
     };
     out.writeLine("START-OF-LOG: 2.0");
     out.writeLine(entry.mode == ModeChoice::RTTY ? "CONTEST: SPDX Contest RTTY" : "CONTEST: SPDX Contest");
     tagged("CALLSIGN: ", entry.callSign);
-    tagged("CATEGORY: ", categoryText(entry));
+    out.writeLine("CATEGORY: " + categoryText(entry));
     tagged("CLAIMED-SCORE: ", entry.claimedScore);
     tagged("NAME: ", entry.fullName);
     tagged("E-MAIL: ", entry.email);
@@ -182,16 +240,21 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
         throw IoError("Output file would replace the source file");
     requireWritableIfPresent(outputPath);
 
-    PendingOutput out(folder, fileName);
+    PendingOutput out(folder, outputPath);
     writeHeader(out, entry);
 
     SourceLineReader source(entry.sourcePath);
     sink.show();
     QsoTranscriber transcriber(entry);
-    std::int64_t written = 0;
+    std::int64_t position = 0;
     do {
-        out.writeLine(transcriber.transcribe(source.readLine()));
-        sink.setPosition(++written);
+        const std::string_view line = source.readLineView();
+        // A blank line is no QSO; log checkers reject a QSO line made of one.
+        if (!isBlankLine(line)) {
+            transcriber.transcribeInto(line, out.buffer());
+            out.endLine();
+        }
+        sink.setPosition(++position);
     } while (!source.atEnd());
     sink.hide();
 

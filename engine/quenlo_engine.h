@@ -16,4 +16,5 @@
 #include "conversion_run.h"
 #include "io_error.h"
 #include "line_reader.h"
+#include "listing_check.h"
 #include "qso_transcriber.h"

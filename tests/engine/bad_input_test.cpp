@@ -1,7 +1,7 @@
 // Listings that no logger should write and an operator may still pick: binary data, NUL
 // bytes, one enormous line, millions of empty lines, nothing but Ctrl-Z, bytes above 127.
-// Each must convert with no crash into exactly one QSO line per source line, and leave
-// the source as it was. The big ones are made on disk here and checked by streaming.
+// Each must convert with no crash into exactly one QSO line per source line that is not
+// blank, and leave the source as it was. The big ones are made on disk here and checked by streaming.
 
 #include "test_support.h"
 
@@ -15,20 +15,35 @@ namespace {
 
 using test::TempDir;
 
-const std::string kEmptyLineQso = "QSO:  PHQQ1AAA                 "; // for test::sampleEntry
+struct LineCounts {
+    std::int64_t lines = 0;    // what the progress counts
+    std::int64_t qsoLines = 0; // the lines that are not blank
+};
 
-// How many lines the line rules find: the data ends at the first Ctrl-Z, CR LF, CR and LF
-// each end a line, and read-then-test makes empty data one line and a final end no line.
-std::int64_t linesByTheRules(std::string_view data) {
+// What the line rules find: the data ends at the first Ctrl-Z, CR LF, CR and LF each end a
+// line, and read-then-test makes empty data one line and a final end no line. A line of
+// nothing but blanks and TABs makes no QSO line.
+LineCounts countsByTheRules(std::string_view data) {
     data = data.substr(0, data.find('\x1a'));
-    std::int64_t lines = 1;
+    LineCounts counts;
+    bool blank = true;
+    const auto endLine = [&] {
+        ++counts.lines;
+        counts.qsoLines += blank ? 0 : 1;
+        blank = true;
+    };
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
-            ++i;
-        if ((data[i] == '\r' || data[i] == '\n') && i + 1 < data.size())
-            ++lines;
+        if (data[i] == '\r' || data[i] == '\n') {
+            if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+                ++i;
+            if (i + 1 < data.size())
+                endLine();
+        } else if (data[i] != ' ' && data[i] != '\t') {
+            blank = false;
+        }
     }
-    return lines;
+    endLine();
+    return counts;
 }
 
 // Writes `count` copies of `piece` without holding them all in memory.
@@ -143,8 +158,8 @@ LogShape shapeOf(const std::string& path) {
 }
 
 // Converts and checks what every bad input must give: success, the progress of a whole
-// run, one QSO line per source line and the source unchanged.
-LogShape convertWhole(const ContestEntry& entry, std::int64_t lines) {
+// run, one QSO line per source line that is not blank, and the source unchanged.
+LogShape convertWhole(const ContestEntry& entry, LineCounts counts) {
     const std::uint64_t sourceBefore = digestOf(entry.sourcePath);
     OrderCheckingSink sink;
     std::string output;
@@ -155,15 +170,15 @@ LogShape convertWhole(const ContestEntry& entry, std::int64_t lines) {
         return {};
     }
     EXPECT_EQ(output, outputPathFor(entry.sourcePath, entry.callSign));
-    EXPECT_EQ(sink.summary(), expectedSummary(lines));
+    EXPECT_EQ(sink.summary(), expectedSummary(counts.lines));
     EXPECT_EQ(digestOf(entry.sourcePath), sourceBefore) << "the source is unchanged";
     LogShape shape = shapeOf(output);
     EXPECT_EQ(shape.problem, "");
-    EXPECT_EQ(shape.qsoLines, lines);
+    EXPECT_EQ(shape.qsoLines, counts.qsoLines);
     return shape;
 }
 
-TEST(BadInput, BinaryDataGivesOneQsoLinePerSourceLine) {
+TEST(BadInput, BinaryDataGivesOneQsoLinePerLineThatIsNotBlank) {
     struct {
         const char* tag;
         bool withCtrlZ;
@@ -183,7 +198,7 @@ TEST(BadInput, BinaryDataGivesOneQsoLinePerSourceLine) {
         }
         TempDir dir;
         test::writeFile(dir.file("log.txt"), data);
-        convertWhole(test::sampleEntry(dir.file("log.txt")), linesByTheRules(data));
+        convertWhole(test::sampleEntry(dir.file("log.txt")), countsByTheRules(data));
     }
 }
 
@@ -194,7 +209,7 @@ TEST(BadInput, NulBytesAreCarriedByteForByte) {
     const std::string nuls(100, '\0');
     TempDir dir;
     test::writeFile(dir.file("log.txt"), record + "\r\n" + nuls + "\r\n\0\r\n"s);
-    const LogShape shape = convertWhole(test::sampleEntry(dir.file("log.txt")), 3);
+    const LogShape shape = convertWhole(test::sampleEntry(dir.file("log.txt")), {3, 3});
     ASSERT_EQ(shape.firstQsos.size(), 3u);
     EXPECT_EQ(shape.firstQsos[0],
               "QSO: 14025 CW 2004-04-04 0715 QQ1AAA        599 \0   58 SQ\0\0QQ        599      R"s);
@@ -221,24 +236,22 @@ TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
     entry.mode = ModeChoice::Phone;
     entry.provinceShown = true;
     entry.provinceText = "R - Mazowieckie";
-    const LogShape shape = convertWhole(entry, 1);
+    const LogShape shape = convertWhole(entry, {1, 1});
     EXPECT_EQ(shape.lastQso,
               "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        5NN      R QQ1AAA        5NN    057");
 }
 
-TEST(BadInput, FiveMillionEmptyLinesGiveFiveMillionQsoLines) {
+TEST(BadInput, FiveMillionEmptyLinesGiveNoQsoLineAndTheWholeProgress) {
     constexpr std::int64_t kLines = 5'000'000;
     TempDir dir;
     {
         std::ofstream out(dir.file("log.txt"), std::ios::binary);
         writeRepeated(out, "\r\n", kLines);
     }
-    const LogShape shape = convertWhole(test::sampleEntry(dir.file("log.txt")), kLines);
-    EXPECT_EQ(shape.firstQsos.front(), kEmptyLineQso);
-    EXPECT_EQ(shape.lastQso, kEmptyLineQso);
+    convertWhole(test::sampleEntry(dir.file("log.txt")), {kLines, 0});
 }
 
-TEST(BadInput, ListingOfOnlyCtrlZIsOneEmptyLine) {
+TEST(BadInput, ListingOfOnlyCtrlZIsOneEmptyLineAndNoQso) {
     struct {
         const char* tag;
         std::string bytes;
@@ -251,7 +264,7 @@ TEST(BadInput, ListingOfOnlyCtrlZIsOneEmptyLine) {
         SCOPED_TRACE(c.tag);
         TempDir dir;
         test::writeFile(dir.file("log.txt"), c.bytes);
-        EXPECT_EQ(convertWhole(test::sampleEntry(dir.file("log.txt")), 1).lastQso, kEmptyLineQso);
+        convertWhole(test::sampleEntry(dir.file("log.txt")), {1, 0});
     }
 }
 
@@ -278,7 +291,7 @@ TEST(BadInput, BytesAbove127EverywhereAreKeptByteForByte) {
     entry.provinceText = "\xa3\xf3"
                          "d\xbc";
 
-    const LogShape shape = convertWhole(entry, 1000);
+    const LogShape shape = convertWhole(entry, {1000, 1000});
     EXPECT_EQ(outputPathFor(entry.sourcePath, entry.callSign), dir.file("sq\xa3\xd3\xc6.cbr"))
         << "only A-Z are lowered in the file name";
     const std::string log = test::readFile(dir.file("sq\xa3\xd3\xc6.cbr"));

@@ -77,7 +77,7 @@ TEST(ConversionRun, FixturesComeOutByteForByte) {
     }
 }
 
-TEST(ConversionRun, EmptySourceGivesOneQsoLine) {
+TEST(ConversionRun, EmptySourceGivesHeaderAndEndOnly) {
     TempDir dir;
     test::writeFile(dir.file("log.txt"), "");
     const RunOutcome outcome = test::runConversion(test::sampleEntry(dir.file("log.txt")));
@@ -94,8 +94,77 @@ TEST(ConversionRun, EmptySourceGivesOneQsoLine) {
                                                       "OPERATORS: \r\n" +
                                                           std::string(kCreditLine) +
                                                           "\r\n"
-                                                          "QSO:  PHQQ1AAA                 \r\n"
                                                           "END-OF-LOG:\r\n");
+}
+
+// Blank lines write no QSO line, still count for the progress, and the date carries over them.
+TEST(ConversionRun, BlankLinesMakeNoQsoLine) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "   157  2004-04-04 0712     7085 QQ1AAA         59  59 057  \r\n"
+                                         "\r\n"
+                                         " \t  \r\n"
+                                         "   158             0713     7085 QQ2BBB         59  59 012  \r\n");
+    const RunOutcome outcome = test::runConversion(test::sampleEntry(dir.file("log.txt")));
+    ASSERT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.calls, test::successfulCalls(4));
+    const std::string log = test::readFile(dir.file("qq1aaa.cbr"));
+    const std::string qsos = log.substr(log.find("QSO: "));
+    EXPECT_EQ(qsos, "QSO:  7085 PH 2004-04-04 0712 QQ1AAA        59     157 QQ1AAA        59     057\r\n"
+                    "QSO:  7085 PH 2004-04-04 0713 QQ1AAA        59     158 QQ2BBB        59     012\r\n"
+                    "END-OF-LOG:\r\n");
+}
+
+// However a caller fills the entry, a line break in a text cannot start a line of its own.
+TEST(ConversionRun, EntryTextsCannotBreakALine) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "   157  2004-04-04 0712     7085 QQ1AAA         59  59 057  \r\n");
+    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    entry.callSign = "QQ1AAA\r";
+    entry.fullName = "Jan Nowak\r\nCATEGORY: CHECKLOG";
+    entry.street = "Main St\nSecond";
+    entry.operators = "QQ1AAA\rQQ2BBB";
+    entry.soapboxLines = {"one\ntwo"};
+    entry.provinceShown = true;
+    entry.provinceText = "\n - none";
+    ASSERT_EQ(test::runConversion(entry).failure, "");
+    const std::string log = test::readFile(dir.file("qq1aaa\r.cbr"));
+    for (const char* line :
+         {"\r\nCALLSIGN: QQ1AAA \r\n", "\r\nNAME: Jan Nowak  CATEGORY: CHECKLOG\r\n",
+          "\r\nADDRESS: Main St Second\r\n", "\r\nOPERATORS: QQ1AAA QQ2BBB\r\n", "\r\nSOAPBOX: one two\r\n",
+          "\r\nQSO:  7085 PH 2004-04-04 0712 QQ1AAA        59         QQ1AAA        59     057\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i] == '\r' || log[i] == '\n')
+            ++breaks;
+    }
+    EXPECT_EQ(breaks, 2 * 13u) << "every CR and LF belongs to one of the 13 line ends";
+}
+
+// The temporary file's name is no longer than a name of its own, so any output name that
+// fits the file system gets written.
+TEST(ConversionRun, CallSignNearTheNameLimitConverts) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "");
+    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    entry.callSign = std::string(251, 'Q');
+    const RunOutcome outcome = test::runConversion(entry);
+    ASSERT_EQ(outcome.failure, "");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", std::string(251, 'q') + ".cbr"}));
+}
+
+// The name comes from the call sign as the platform spells file names, when the caller
+// gives it; the CALLSIGN line keeps the entry's own bytes.
+TEST(ConversionRun, FileNameCallSignNamesTheFile) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), "");
+    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    entry.callSign = "SO9\xa5\x8f";
+    entry.fileNameCallSign = "SO9\xc4\x84\xc5\xb9";
+    const RunOutcome outcome = test::runConversion(entry);
+    ASSERT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.outputPath, dir.file("so9\xc4\x84\xc5\xb9.cbr"));
+    EXPECT_NE(test::readFile(*outcome.outputPath).find("CALLSIGN: SO9\xa5\x8f\r\n"), std::string::npos);
 }
 
 TEST(ConversionRun, ReplacesAnEarlierOutputAndStartsEachRunWithoutADate) {

@@ -1,0 +1,140 @@
+#include "quenlo_engine.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace quenlo {
+namespace {
+
+using test::TempDir;
+
+// One listing line with every value in its columns: serial 1-6, date 8-18, time 19-24,
+// frequency 28-32, an optional mode token and the worked call from 34, RST sent 48-50, RST
+// received 52-54, received exchange 55-60.
+struct Qso {
+    const char* date = "";
+    const char* time = " 0712 ";
+    const char* frequency = "7085";
+    const char* call = "QQ1AAA";
+    const char* sent = " 59";
+    const char* received = " 59";
+    const char* exchange = " 057";
+    const char* token = "";
+    std::size_t cutAt = std::string::npos;
+
+    [[nodiscard]] std::string line() const {
+        char text[160];
+        const int n = std::snprintf(text, sizeof text, "   157 %11s%-6s   %5s %s%-14s%3s %3s%-6s", date, time,
+                                    frequency, token, call, sent, received, exchange);
+        return std::string(text, static_cast<std::size_t>(n)).substr(0, cutAt);
+    }
+};
+
+std::vector<Finding> checkFile(const std::string& path, ModeChoice mode) {
+    std::vector<Finding> findings;
+    const std::int64_t count = checkListing(path, mode, [&](const Finding& f) { findings.push_back(f); });
+    EXPECT_EQ(count, static_cast<std::int64_t>(findings.size()));
+    return findings;
+}
+
+// Every kind of finding once, on lines that end in CR LF, CR alone and LF alone, so the line
+// numbers show that the check divides the listing as the conversion does; a Ctrl-Z ends it.
+class ListingCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<std::string> lines = {
+            Qso{.call = "QQ0NOD"}.line(),
+            Qso{.date = "2004-04-04"}.line(),
+            " \t ",
+            Qso{.frequency = "", .call = "QQ3AAA"}.line(),
+            Qso{.frequency = "7250", .call = "QQ4AAA"}.line(),
+            Qso{.date = "2004/04/05", .call = "QQ5AAA"}.line(),
+            Qso{.time = " 712  ", .call = "QQ6AAA"}.line(),
+            Qso{.call = ""}.line(),
+            Qso{.call = "QQ1AAAAAAAAAAA"}.line(),
+            Qso{.call = "QQ7AAA", .sent = "5 9"}.line(),
+            Qso{.call = "QQ8AAA", .received = "5X9"}.line(),
+            Qso{.call = "QQ9AAA", .exchange = ""}.line(),
+            Qso{.call = "QQ10AA", .cutAt = 54}.line(),
+            Qso{.frequency = "7040", .token = "SSB "}.line(),                   // PH on 40m again
+            Qso{.call = "QQ1AAA", .sent = "599", .received = "599"}.line(),     // CW: no duplicate
+            Qso{.frequency = "14025", .call = "QQ1AAA", .token = "CW  "}.line() // 20m: no duplicate
+        };
+        const char* const ends[] = {"\r\n", "\r", "\n"};
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += lines[i] + ends[i % 3];
+        text += "\x1a" + Qso{.call = ""}.line() + "\r\n";
+        test::writeFile(m_listing, text);
+    }
+
+    TempDir m_dir;
+    std::string m_listing = m_dir.file("listing.txt");
+};
+
+TEST_F(ListingCheckTest, MixedEntryReportsEachKindAtItsLine) {
+    const std::string neither = " is neither three digits nor a blank and two digits";
+    const std::vector<Finding> expected = {
+        {1, FindingKind::NoDate, "no date before the first QSO"},
+        {3, FindingKind::BlankLine, "blank line: it makes no QSO line"},
+        {4, FindingKind::NoFrequency, "no frequency in columns 28-32"},
+        {5, FindingKind::FrequencyOutsideBands, "frequency \"7250\" is outside the six contest bands (kHz)"},
+        {6, FindingKind::BadDate, "date \"2004/04/05\" is not in yyyy-mm-dd form"},
+        {7, FindingKind::BadTime, "time \"712\" is not in hhmm form"},
+        {8, FindingKind::NoWorkedCall, "no worked call"},
+        {9, FindingKind::LongWorkedCall,
+         "worked call \"QQ1AAAAAAAAAAA\" has 14 characters or more: it runs into the report"},
+        {10, FindingKind::BadRstSent, "RST sent \"5 9\"" + neither},
+        {11, FindingKind::BadRstReceived, "RST received \"5X9\"" + neither},
+        {12, FindingKind::NoReceivedExchange, "no received exchange"},
+        {13, FindingKind::ShortLine, "line ends before the received exchange (column 55)"},
+        {14, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, PH", 2},
+    };
+    EXPECT_EQ(checkFile(m_listing, ModeChoice::Mixed), expected);
+}
+
+TEST_F(ListingCheckTest, RttyEntryGivesEveryLineTheSameModeCode) {
+    std::vector<Finding> duplicates;
+    for (const Finding& finding : checkFile(m_listing, ModeChoice::RTTY))
+        if (finding.kind == FindingKind::Duplicate)
+            duplicates.push_back(finding);
+    const std::vector<Finding> expected = {
+        {14, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, RY", 2},
+        {15, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, RY", 2},
+    };
+    EXPECT_EQ(duplicates, expected);
+}
+
+TEST(ListingCheck, SampleListingReportsOnlyItsBlankLine) {
+    // Real logger lines, with tokens and right-aligned reports, must raise nothing.
+    const std::vector<Finding> expected = {{4, FindingKind::BlankLine, "blank line: it makes no QSO line"}};
+    EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), expected);
+}
+
+TEST(ListingCheck, ManyDistinctCallsRegrowTheIndexAndKeepEveryEarlierLine) {
+    ListingCheck check(ModeChoice::CW);
+    std::vector<Finding> findings;
+    const auto report = [&](const Finding& f) { findings.push_back(f); };
+    const int calls = 20000; // well past the initial index
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < calls; ++i) {
+            const std::string call = "QQ" + std::to_string(i);
+            check.checkLine(Qso{.date = "2004-04-04", .call = call.c_str()}.line(), report);
+        }
+    ASSERT_EQ(findings.size(), static_cast<std::size_t>(calls));
+    EXPECT_EQ(findings.front().earlierLine, 1);
+    EXPECT_EQ(findings.back().line, 2 * calls);
+    EXPECT_EQ(findings.back().earlierLine, calls);
+}
+
+TEST(ListingCheck, MissingListingThrowsIoError) {
+    TempDir dir;
+    EXPECT_THROW(checkListing(dir.file("absent.txt"), ModeChoice::Mixed, [](const Finding&) {}), IoError);
+}
+
+} // namespace
+} // namespace quenlo
