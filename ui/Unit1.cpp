@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QValidator>
@@ -28,10 +29,6 @@ namespace texts = quenlo::gui::texts;
 using quenlo::gui::MessageIcon;
 
 namespace {
-
-// Home stations show the province selector. Not the RTTY home prefixes of the category
-// rules, which lack "SQ".
-constexpr std::array kHomePrefixes = {"SP", "SQ", "SO", "3Z", "SN", "HF"};
 
 // Holds the call field in upper case, whether the text is typed or pasted.
 class UpperCaseValidator final : public QValidator {
@@ -50,6 +47,28 @@ Value checkedChoice(std::initializer_list<std::pair<const QRadioButton*, Value>>
         if (button->isChecked())
             return value;
     return choices.begin()->second;
+}
+
+bool isControlCharacter(QChar c) {
+    return c.unicode() < 32 || c.unicode() == 127;
+}
+
+QString asOneLine(const QString& text) {
+    // UTF-8 leaves every character above 127 as bytes above 127, which the rule keeps.
+    return QString::fromUtf8(quenlo::singleLineText(text.toUtf8().toStdString()));
+}
+
+// A single-line field's text goes into one line of the file: a line break pasted into it
+// would start a header line of its own. Holds however the text comes in: typed, pasted,
+// dropped or set from code.
+void keepOnOneLine(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        if (std::none_of(text.begin(), text.end(), isControlCharacter))
+            return;
+        const QString beforeCursor = asOneLine(text.left(edit->cursorPosition()));
+        edit->setText(asOneLine(text));
+        edit->setCursorPosition(static_cast<int>(beforeCursor.size()));
+    });
 }
 
 std::string bytesOfPath(const QString& path) {
@@ -105,6 +124,9 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     fitCaptions();
     move(237, 133);
 
+    // First among the handlers of a change, so that every other one sees the cleaned text.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        keepOnOneLine(edit);
     m_ui->Edit1->setValidator(new UpperCaseValidator(m_ui->Edit1));
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     m_ui->Edit7->installEventFilter(this);
@@ -171,10 +193,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::Edit1Change() {
-    const QString start = m_ui->Edit1->text().left(2);
-    const bool home = std::any_of(kHomePrefixes.begin(), kHomePrefixes.end(),
-                                  [&start](const char* prefix) { return start == QLatin1String(prefix); });
-    m_ui->ComboBox4->setVisible(home);
+    // Home stations name their province.
+    m_ui->ComboBox4->setVisible(quenlo::isHomeCallSign(m_ui->Edit1->text().left(2).toStdString()));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -208,6 +228,8 @@ quenlo::ContestEntry TForm1::gatherEntry() const {
     const Ui::TForm1& ui = *m_ui;
     quenlo::ContestEntry entry;
     entry.callSign = toWindows1250(ui.Edit1->text());
+    // The file is named after the call sign as the platform spells file names.
+    entry.fileNameCallSign = bytesOfPath(ui.Edit1->text());
     entry.claimedScore = toWindows1250(ui.Edit7->text());
     entry.fullName = toWindows1250(ui.Edit2->text());
     entry.email = toWindows1250(ui.Edit3->text());

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -34,6 +36,10 @@ private slots:
     void problem_showsRuleByItsPresentationAndChangesNothing_data();
     void problem_showsRuleByItsPresentationAndChangesNothing();
     void ioFailure_generalBoxReportsItAndWindowStaysUsable();
+    void pastedLineBreaks_cannotForgeHeaderLines();
+    void singleLineFields_takeEveryTextOnOneLine_data();
+    void singleLineFields_takeEveryTextOnOneLine();
+    void fileName_isTheCallSignAsThePlatformSpellsIt();
     void progressSink_newRangeHoldsLastPosition_data();
     void progressSink_newRangeHoldsLastPosition();
 
@@ -221,6 +227,95 @@ void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
     QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
     QVERIFY(m_preview->isVisible());
     QCOMPARE(m_preview->windowTitle(), QString("SP5ABC"));
+}
+
+// A paste into a field with a line break in it would otherwise have written a header line
+// of its own, here a forged category.
+void TestConvert::pastedLineBreaks_cannotForgeHeaderLines() {
+    fillStation("sq0qqq", copyListing("spdx.txt"));
+    QGuiApplication::clipboard()->setText("Jan Nowak\r\nCATEGORY: CHECKLOG");
+    for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit8"}) {
+        auto* edit = child<QLineEdit>(name);
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    convert();
+
+    QFile written(m_dir->filePath("sq0qqq.cbr"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray log = written.readAll();
+    const QByteArray pasted = "Jan Nowak CATEGORY: CHECKLOG";
+    QCOMPARE(log.left(log.indexOf("SOAPBOX: ")),
+             "START-OF-LOG: 2.0\r\n"
+             "CONTEST: SPDX Contest\r\n"
+             "CALLSIGN: SQ0QQQ\r\n"
+             "CATEGORY: SO AB MIXED HP\r\n"
+             "CLAIMED-SCORE: 0\r\n"
+             "NAME: " +
+                 pasted + "\r\nE-MAIL: " + pasted + "\r\nADDRESS: " + pasted + "\r\nADDRESS: " + pasted +
+                 "\r\nADDRESS: " + pasted + "\r\nOPERATORS: " + pasted + "\r\n");
+}
+
+void TestConvert::singleLineFields_takeEveryTextOnOneLine_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("paste"); // else set from code
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("call, pasted") << "Edit1" << true << "sp5\tab\n"
+                                  << "SP5 AB ";
+    QTest::newRow("score, from code") << "Edit7" << false << "12\r34"
+                                      << "12 34";
+    QTest::newRow("name, CR LF is one blank") << "Edit2" << true << "Jan\r\nNowak"
+                                              << "Jan Nowak";
+    QTest::newRow("street, LF CR is two") << "Edit4" << false << "Main St\n\rSecond"
+                                          << "Main St  Second";
+    QTest::newRow("country, other controls go") << "Edit6" << true
+                                                << QString("Pol\x01\x1b"
+                                                           "and\x7f")
+                                                << "Poland";
+    QTest::newRow("source path, from code") << "Edit9" << false << "/tmp/a\tb.txt"
+                                            << "/tmp/a b.txt";
+    QTest::newRow("province, typed text") << "ComboBox4" << true << "R\n- Mazowieckie"
+                                          << "R - Mazowieckie";
+}
+
+void TestConvert::singleLineFields_takeEveryTextOnOneLine() {
+    QFETCH(QString, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLineEdit* edit = field == "ComboBox4" ? child<QComboBox>("ComboBox4")->lineEdit()
+                                           : child<QLineEdit>(qPrintable(field));
+    edit->clear();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        edit->setText(text);
+    }
+    QCOMPARE(edit->text(), shown);
+}
+
+// The log of a call sign with a Polish letter is named in the platform's encoding, so the
+// file manager and the message show the letter, not Windows-1250 bytes.
+void TestConvert::fileName_isTheCallSignAsThePlatformSpellsIt() {
+    fillStation("so9", copyListing("spdx.txt"));
+    child<QLineEdit>("Edit1")->setText("SO9ĄŹ/P");
+
+    convert();
+
+    const QString output = m_dir->filePath("so9ĄŹ_p.cbr");
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + output);
+    QVERIFY(QFile::exists(output));
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("CALLSIGN: SO9\xA5\x8F/P\r\n"));
+    QCOMPARE(m_preview->windowTitle(), QString("SO9ĄŹ/P"));
 }
 
 void TestConvert::progressSink_newRangeHoldsLastPosition_data() {

@@ -434,7 +434,7 @@ void TestForm1::gatherEntry_takesEveryFieldAsWindows1250() {
     QCOMPARE(entry.email, std::string("sp5la@example.org"));
     QCOMPARE(entry.street, std::string("ul. \x8Cwi\xEAtej Zofii 1 ?"));
     QCOMPARE(entry.city, std::string("Krak\xF3w \x80"));
-    QCOMPARE(entry.country, std::string("Poland?"));
+    QCOMPARE(entry.country, std::string("Poland")); // the field drops control characters
     QCOMPARE(entry.operators, std::string(" SP5\xA3"
                                           "A  SQ5ZZ "));
     QCOMPARE(entry.soapboxLines, std::vector<std::string>{"\x8Fle ?"});
