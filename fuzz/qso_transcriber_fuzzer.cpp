@@ -4,14 +4,16 @@
 //
 // Input: the call sign, the province text, then source lines, each ended by "\" (a
 // doubled "\\" is one backslash). The last bytes choose the mode and whether the
-// province selector is shown. CR, LF and Ctrl-Z are dropped from the texts: the reader
-// never hands them over.
+// province selector is shown. CR, LF and Ctrl-Z are dropped from the source lines, since
+// the reader never hands them over, but kept in the entry's texts, where a paste can put
+// them and the transcriber must keep the line whole.
 
 #include "fuzz_check.h"
 #include "qso_transcriber.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,6 +29,13 @@ std::string withoutLineEnds(std::string text) {
     return text;
 }
 
+// An entry text as a QSO line holds it: each CR and each LF a blank.
+std::string oneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
 // Columns a-b (1-based), shorter or empty past the end of the line.
 std::string columns(const std::string& line, std::size_t a, std::size_t b) {
     return line.size() < a ? std::string() : line.substr(a - 1, b - a + 1);
@@ -38,6 +47,25 @@ std::string report(const std::string& line, std::size_t column) {
     return columns(line, column, column + 2);
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The token decides first, then the form of the RST sent (three digits: CW, a blank and
+// two digits: phone), and only then a " 599 " anywhere in the line.
+std::string modeCode(const std::string& line, const std::string& removedToken) {
+    if (removedToken == "CW  ")
+        return "CW";
+    if (removedToken == "SSB " || removedToken == "LSB " || removedToken == "USB ")
+        return "PH";
+    const std::string rst = columns(line, 48, 50);
+    if (rst.size() == 3 && isDigit(rst[0]) && isDigit(rst[1]) && isDigit(rst[2]))
+        return "CW";
+    if (rst.size() == 3 && rst[0] == ' ' && isDigit(rst[1]) && isDigit(rst[2]))
+        return "PH";
+    return line.find(" 599 ") != std::string::npos ? "CW" : "PH";
+}
+
 // The QSO line step by step as the rules read, on std::string copies, for comparison.
 class PlainTranscription {
 public:
@@ -45,8 +73,10 @@ public:
 
     std::string transcribe(std::string line) {
         static constexpr std::array<std::string_view, 5> kTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
+        std::string removedToken;
         for (std::string_view token : kTokens) {
             if (columns(line, 34, 37) == token) {
+                removedToken = token;
                 line.erase(33, 4);
                 break;
             }
@@ -55,14 +85,16 @@ public:
         if (m_entry.mode == ModeChoice::RTTY)
             out += "RY";
         else
-            out += line.find(" 599 ") != std::string::npos ? "CW" : "PH";
-        if (columns(line, 8, 18) != std::string(11, ' '))
-            m_date = columns(line, 8, 18);
+            out += modeCode(line, removedToken);
+        const std::string date = columns(line, 8, 18);
+        if (date.find_first_not_of(' ') != std::string::npos)
+            m_date = date;
         out += m_date + columns(line, 19, 24);
-        out += (m_entry.callSign + std::string(16, ' ')).substr(0, 14);
+        out += oneLine(m_entry.callSign + std::string(16, ' ')).substr(0, 14);
         out += report(line, 48);
         if (m_entry.provinceShown)
-            out += std::string(6, ' ') + m_entry.provinceText.substr(0, 1);
+            out += std::string(6, ' ') +
+                   (m_entry.provinceText.empty() ? " " : oneLine(m_entry.provinceText.substr(0, 1)));
         else
             out += " " + columns(line, 1, 6);
         out += " " + columns(line, 34, 47) + report(line, 52);
@@ -85,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ContestEntry entry;
     entry.mode = static_cast<ModeChoice>(input.ConsumeIntegralInRange<int>(0, 3));
     entry.provinceShown = input.ConsumeBool();
-    entry.callSign = withoutLineEnds(input.ConsumeRandomLengthString(32));
-    entry.provinceText = withoutLineEnds(input.ConsumeRandomLengthString(32));
+    entry.callSign = input.ConsumeRandomLengthString(32);
+    entry.provinceText = input.ConsumeRandomLengthString(32);
 
     quenlo::QsoTranscriber transcriber(entry);
     PlainTranscription plain(entry);
@@ -96,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string qso = transcriber.transcribe(line);
         check(qso.starts_with("QSO: "), "starts with \"QSO: \"");
         check(qso.size() >= shortest && qso.size() <= 79, "between 31 (36 with a province) and 79 long");
-        check(qso.find_first_of("\r\n\x1a") == std::string::npos, "holds no CR, LF or Ctrl-Z");
+        check(qso.find_first_of("\r\n") == std::string::npos, "holds no CR or LF");
         const std::string_view exchange = std::string_view(qso).substr(qso.size() - 7);
         check(exchange.starts_with("  "), "the received exchange has at least two leading blanks");
         check(exchange.back() != ' ' || exchange == "       ", "the received exchange is right-aligned");
