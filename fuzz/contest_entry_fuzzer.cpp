@@ -1,6 +1,7 @@
 // An arbitrary entry through validateEntry, categoryText and outputPathFor: none of them
-// may fail, the existence test is asked only when it should be, and what the category and
-// the output path say must fit the entry.
+// may fail, the existence test is asked only when it should be, the problem reported is
+// that of the first rule broken (message, caption and presentation exactly), the category
+// is the table's value, and the output path fits the entry.
 //
 // Input: the call sign, name, street, operators and source path, each ended by "\" (a
 // doubled "\\" is one backslash); the last bytes choose the options, the bands and the
@@ -13,6 +14,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,61 +23,87 @@ namespace {
 using namespace quenlo;
 using quenlo::fuzz::check;
 
-bool firstSevenRulesHold(const ContestEntry& e) {
+// The eight rules in their order, each with the problem it reports, written out from the
+// rules themselves rather than from the engine's table.
+std::optional<EntryProblem> expectedProblem(const ContestEntry& e, bool exists) {
+    using enum ProblemPresentation;
     const std::size_t bands = e.bands.count();
-    return !e.callSign.empty() && !e.fullName.empty() && !e.street.empty() &&
-           !(e.operatorClass == OperatorClass::Multi && e.operators.empty()) &&
-           !(e.bandScope == BandScope::ThreeBands && bands != 3) &&
-           !(e.bandScope == BandScope::SingleBand && bands != 1) && !e.sourcePath.empty();
+    if (e.callSign.empty())
+        return EntryProblem{"Please insert used call!\nAll marked fields must be completed!", "Error",
+                            SystemBox};
+    if (e.fullName.empty())
+        return EntryProblem{"Please insert your full name!\nAll marked fields must be completed!", "Error",
+                            SystemBox};
+    if (e.street.empty())
+        return EntryProblem{"Please insert your address!\nAll marked fields must be completed!", "Error",
+                            SystemBox};
+    if (e.operatorClass == OperatorClass::Multi && e.operators.empty())
+        return EntryProblem{"Calls of all operators are required!", "Error", ErrorDialog};
+    if (e.bandScope == BandScope::ThreeBands && bands != 3)
+        return EntryProblem{"Exactly tree bands must be set!", "Error", SystemBox};
+    if (e.bandScope == BandScope::SingleBand && bands != 1)
+        return EntryProblem{"Exactly one band must be set!", "Error", SystemBox};
+    if (e.sourcePath.empty())
+        return EntryProblem{"No source file!", "Error", ErrorDialog};
+    if (!exists)
+        return EntryProblem{"File \"" + e.sourcePath + "\" not exist!", "Error", ErrorDialog};
+    return std::nullopt;
 }
 
-// How many band pieces `text` holds, in the fixed band order, each at most once; -1 when
-// it holds anything else.
-int bandPieceCount(std::string_view text) {
+bool firstSevenRulesHold(const ContestEntry& e) {
+    return !expectedProblem(e, true);
+}
+
+bool passesRttyHomeTest(std::string_view callSign) {
+    if (callSign.size() < 2)
+        return false;
+    const std::string_view prefix = callSign.substr(0, 2);
+    return prefix == "SP" || prefix == "SN" || prefix == "3Z" || prefix == "SO" || prefix == "HF";
+}
+
+std::string bandPieces(const BandSet& bands) {
     static constexpr std::array<std::string_view, kBandCount> kPieces = {"160M ", "80M ", "40M ",
                                                                          "20M ",  "15M ", "10M "};
-    int count = 0;
-    for (std::string_view piece : kPieces) {
-        if (text.starts_with(piece)) {
-            text.remove_prefix(piece.size());
-            ++count;
-        }
+    std::string pieces;
+    for (std::size_t i = 0; i < kBandCount; ++i) {
+        if (bands.contains(static_cast<ContestBand>(i)))
+            pieces += kPieces[i];
     }
-    return text.empty() ? count : -1;
+    return pieces;
 }
 
-void checkCategory(const ContestEntry& entry, bool accepted) {
-    const std::string category = categoryText(entry);
-    if (entry.checkLog) {
-        check(category == "CHECKLOG", "CheckLog decides alone");
-        return;
+// Single operator, all bands: by mode (rows Mixed, CW, Phone) and power (High, Low, QRP).
+constexpr std::array<std::array<std::string_view, 3>, 3> kAllBandsCategories = {{
+    {"SO AB MIXED HP", "SO AB MIXED LP", "SO AB MIXED QRP"},
+    {"SO AB CW HP", "SO AB CW LP", ""},
+    {"SO AB PHONE HP", "SO AB PHONE LP", ""},
+}};
+
+std::string expectedCategory(const ContestEntry& e) {
+    const bool multi = e.operatorClass == OperatorClass::Multi;
+    if (e.checkLog)
+        return "CHECKLOG";
+    if (e.mode == ModeChoice::RTTY) {
+        if (passesRttyHomeTest(e.callSign))
+            return multi ? "D1" : "D";
+        return multi ? "B" : "A";
     }
-    if (entry.mode == ModeChoice::RTTY) {
-        check(category == "A" || category == "B" || category == "D" || category == "D1",
-              "an RTTY category is A, B, D or D1");
-        return;
+    if (multi)
+        return "MO AB MIXED";
+    switch (e.bandScope) {
+    case BandScope::AllBands: {
+        const std::size_t row = e.mode == ModeChoice::Mixed ? 0 : e.mode == ModeChoice::CW ? 1 : 2;
+        return std::string(kAllBandsCategories[row][static_cast<std::size_t>(e.power)]);
     }
-    if (entry.operatorClass == OperatorClass::Multi) {
-        check(category == "MO AB MIXED", "a multi-operator entry is MO AB MIXED");
-        return;
+    case BandScope::ThreeBands:
+        return "SO TB " + bandPieces(e.bands) + "MIXED";
+    case BandScope::SingleBand:
+        return "SO " + bandPieces(e.bands) +
+               (e.mode == ModeChoice::CW      ? "CW"
+                : e.mode == ModeChoice::Phone ? "PHONE"
+                                              : "");
     }
-    std::string_view value = category;
-    if (entry.bandScope == BandScope::ThreeBands) {
-        check(value.starts_with("SO TB ") && value.ends_with("MIXED"), "three bands: SO TB ... MIXED");
-        value = value.substr(6, value.size() - 6 - 5);
-        check(bandPieceCount(value) == static_cast<int>(entry.bands.count()), "one piece per band set");
-        check(!accepted || bandPieceCount(value) == 3, "an accepted three-band entry lists three bands");
-    } else if (entry.bandScope == BandScope::SingleBand) {
-        const std::string_view modePiece = entry.mode == ModeChoice::CW      ? "CW"
-                                           : entry.mode == ModeChoice::Phone ? "PHONE"
-                                                                             : "";
-        check(value.starts_with("SO ") && value.ends_with(modePiece), "single band: SO, bands, mode");
-        value = value.substr(3, value.size() - 3 - modePiece.size());
-        check(bandPieceCount(value) == static_cast<int>(entry.bands.count()), "one piece per band set");
-        check(!accepted || bandPieceCount(value) == 1, "an accepted single-band entry lists one band");
-    } else {
-        check(category.empty() || category.starts_with("SO AB "), "all bands: SO AB ... or nothing");
-    }
+    return "no such band scope";
 }
 
 void checkOutputPath(const ContestEntry& entry) {
@@ -132,13 +160,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     const bool expectAsked = firstSevenRulesHold(entry);
     check(asked == (expectAsked ? 1 : 0), "the existence test is asked once, only after rules 1 to 7 held");
-    check(problem.has_value() == !(expectAsked && exists), "accepted exactly when every rule holds");
+    const std::optional<EntryProblem> expected = expectedProblem(entry, exists);
+    check(problem.has_value() == expected.has_value(), "accepted exactly when every rule holds");
     if (problem) {
-        check(!problem->message.empty(), "a problem has a message");
-        check(problem->caption == "Error", "every problem is captioned Error");
+        check(problem->message == expected->message,
+              "the first rule that fails is reported, with its message");
+        check(problem->caption == expected->caption, "the problem has its rule's caption");
+        check(problem->presentation == expected->presentation, "the problem has its rule's presentation");
     }
 
-    checkCategory(entry, !problem);
+    check(categoryText(entry) == expectedCategory(entry), "the category is the table's value");
     checkOutputPath(entry);
     return 0;
 }
