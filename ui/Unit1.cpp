@@ -11,11 +11,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 #include <QValidator>
 
 #include <algorithm>
@@ -108,6 +112,17 @@ std::vector<std::string> displayedLines(const QPlainTextEdit& memo) {
     return lines;
 }
 
+// The listing that a drop carries: exactly one local file. Several files, a folder, a web
+// address or bare text are no listing, and nothing.
+std::optional<QString> droppedListing(const QMimeData* data) {
+    if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    const QString path = data->urls().first().toLocalFile();
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<quenlo::gui::QtDialogs>(), parent) {}
@@ -144,6 +159,12 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
         takeTabStop(radio->isChecked());
         connect(radio, &QRadioButton::toggled, radio, takeTabStop);
     }
+
+    // A file dropped anywhere on the window is for the source field; the edits and the memo
+    // would otherwise take a dropped file's path as text to insert.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setAcceptDrops(false);
+    setAcceptDrops(true);
 
     FormCreate();
     connectOptionHandlers();
@@ -297,8 +318,25 @@ void TForm1::Button2Click() {
     // another file. A cancel leaves the field as it was.
     if (!chosen)
         return;
-    m_lastSourceFile = *chosen;
-    m_ui->Edit9->setText(*chosen);
+    takeSourceFile(*chosen);
+}
+
+void TForm1::takeSourceFile(const QString& path) {
+    m_lastSourceFile = path;
+    m_ui->Edit9->setText(path);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedListing(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<QString> listing = droppedListing(event->mimeData());
+    if (!listing)
+        return;
+    takeSourceFile(*listing);
+    event->acceptProposedAction();
 }
 
 void TForm1::Button4Click() {

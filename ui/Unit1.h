@@ -37,9 +37,16 @@ public:
     // platform's own encoding, the soapbox as the memo displays its lines.
     [[nodiscard]] quenlo::ContestEntry gatherEntry() const;
 
+    // Takes `path` as the source listing, as a confirmed Browse does: it fills the source
+    // field, and the next open-file dialog starts on it. For a listing named on the command
+    // line or dropped on the window.
+    void takeSourceFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     TForm1(std::unique_ptr<quenlo::gui::Dialogs> ownDialogs, QWidget* parent);

@@ -1,0 +1,233 @@
+// A listing opened from outside the window: named on the command line or dropped on the
+// window. Either way it becomes the source as a confirmed Browse makes it, and nothing else
+// on the window changes.
+
+#include "Unit1.h"
+#include "fake_dialogs.h"
+#include "startup.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Every named control with what the operator can see of it, to show that nothing but the
+// source field changed.
+QStringList controlStates(const QWidget& form) {
+    QStringList states;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QString state = QStringLiteral("%1 enabled=%2 shown=%3")
+                            .arg(widget->objectName())
+                            .arg(widget->isEnabled())
+                            .arg(widget->isVisibleTo(&form));
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            state += " text=" + edit->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            state += QStringLiteral(" checked=%1").arg(button->isChecked());
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            state += " text=" + combo->currentText();
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+            state += " text=" + memo->toPlainText();
+        states << state;
+    }
+    return states;
+}
+
+// Drags `data` over the middle of `target` and drops it there, delivered to the window as
+// the window system delivers it, so that the drop goes wherever Qt routes it. Returns
+// whether the window took the drag and whether it took the drop.
+std::pair<bool, bool> dropOn(QWidget& target, const QMimeData& data) {
+    QWidget* window = target.window();
+    const QPoint at = target.mapTo(window, target.rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    // Sent even when the drag was refused, where the window system would not: the drop
+    // must be refused on its own account too.
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+} // namespace
+
+class TestOpenListing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commandLine_takesOneOptionalFileAndAnswersOptions_data();
+    void commandLine_takesOneOptionalFileAndAnswersOptions();
+    void startUp_listingFillsSourceFieldAndNothingElse();
+    void drop_ofOneFileAnywhereTakesItAsBrowseWould_data();
+    void drop_ofOneFileAnywhereTakesItAsBrowseWould();
+    void drop_ofAnythingButOneFileIsRefused_data();
+    void drop_ofAnythingButOneFileIsRefused();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_listing;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestOpenListing::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_listing = m_dir->filePath("SPDX.TXT");
+    for (const QString& path : {m_listing, m_dir->filePath("OTHER.TXT")}) {
+        QFile listing(path);
+        QVERIFY(listing.open(QIODevice::WriteOnly));
+        listing.write("  157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n");
+    }
+    m_dialogs = std::make_unique<FakeDialogs>();
+    m_form = std::make_unique<TForm1>(*m_dialogs);
+}
+
+void TestOpenListing::cleanup() {
+    m_form.reset();
+    m_dialogs.reset();
+    m_dir.reset();
+}
+
+void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("listing");
+    QTest::addColumn<int>("exitCode"); // -1: no exit, the window opens
+    QTest::addColumn<QString>("message");
+
+    const QString absolute = QDir::root().absoluteFilePath("logs/spdx.txt");
+    QTest::newRow("no file") << QStringList{"quenlo"} << QString() << -1 << QString();
+    QTest::newRow("absolute path") << QStringList{"quenlo", absolute} << absolute << -1 << QString();
+    QTest::newRow("relative path from the current folder")
+        << QStringList{"quenlo", "logs/spdx.txt"} << QDir::current().absoluteFilePath("logs/spdx.txt") << -1
+        << QString();
+    QTest::newRow("version") << QStringList{"quenlo", "--version"} << QString() << 0
+                             << "^quenlo \\d+\\.\\d+\\n$";
+    QTest::newRow("help") << QStringList{"quenlo", "--help"} << QString() << 0
+                          << "^Usage: .* \\[options\\] \\[FILE\\]\\n(.|\\n)*--version";
+    QTest::newRow("two files") << QStringList{"quenlo", "a.txt", "b.txt"} << QString() << 2
+                               << "^quenlo: one FILE at most\\nTry 'quenlo --help'";
+    QTest::newRow("unknown option") << QStringList{"quenlo", "--frobnicate"} << QString() << 2
+                                    << "^quenlo: Unknown option 'frobnicate'";
+}
+
+void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, listing);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const quenlo::app::StartRequest request = quenlo::app::readCommandLine(arguments);
+    QCOMPARE(request.listing, listing);
+    QCOMPARE(request.exitCode.value_or(-1), exitCode);
+    QVERIFY2(QRegularExpression(message).match(request.message).hasMatch(), qPrintable(request.message));
+}
+
+void TestOpenListing::startUp_listingFillsSourceFieldAndNothingElse() {
+    TForm1 designed(*m_dialogs);
+    designed.findChild<QLineEdit*>("Edit9")->setText(m_listing);
+
+    const quenlo::app::StartRequest request = quenlo::app::readCommandLine({"quenlo", m_listing});
+    m_form->takeSourceFile(request.listing);
+    QCOMPARE(controlStates(*m_form), controlStates(designed));
+
+    // Taken as a confirmed Browse takes it: the next open dialog starts on it.
+    control<QPushButton>(*m_form, "Button2")->click();
+    QCOMPARE(m_dialogs->fileDialogCalls.size(), 1);
+    QCOMPARE(m_dialogs->fileDialogCalls.first().lastFileName, m_listing);
+}
+
+void TestOpenListing::drop_ofOneFileAnywhereTakesItAsBrowseWould_data() {
+    QTest::addColumn<QString>("target");
+
+    // The edits take dropped text themselves unless the window stops them.
+    QTest::newRow("on the picture") << "Image1";
+    QTest::newRow("on the source field") << "Edit9";
+    QTest::newRow("on the call field") << "Edit1";
+    QTest::newRow("on the soapbox memo") << "Memo1";
+}
+
+void TestOpenListing::drop_ofOneFileAnywhereTakesItAsBrowseWould() {
+    QFETCH(QString, target);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QStringList before = controlStates(*m_form);
+
+    // As file managers offer a file: its address, and its path as text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_listing)});
+    data.setText(m_listing);
+    const auto [dragTaken, dropTaken] = dropOn(*control<QWidget>(*m_form, qPrintable(target)), data);
+    QVERIFY(dragTaken);
+    QVERIFY(dropTaken);
+
+    QCOMPARE(control<QLineEdit>(*m_form, "Edit9")->text(), m_listing);
+    control<QLineEdit>(*m_form, "Edit9")->setText(QString());
+    QCOMPARE(controlStates(*m_form), before);
+
+    control<QPushButton>(*m_form, "Button2")->click();
+    QCOMPARE(m_dialogs->fileDialogCalls.size(), 1);
+    QCOMPARE(m_dialogs->fileDialogCalls.first().lastFileName, m_listing);
+}
+
+void TestOpenListing::drop_ofAnythingButOneFileIsRefused_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("two files") << QList<QUrl>{QUrl::fromLocalFile("@listing"), QUrl::fromLocalFile("@other")}
+                               << QString();
+    QTest::newRow("a folder") << QList<QUrl>{QUrl::fromLocalFile("@folder")} << QString();
+    QTest::newRow("a file that is not there") << QList<QUrl>{QUrl::fromLocalFile("@missing")} << QString();
+    QTest::newRow("a web address") << QList<QUrl>{QUrl("https://quenlo.invalid/spdx.txt")} << QString();
+    QTest::newRow("a path as plain text") << QList<QUrl>{} << "@listing";
+}
+
+void TestOpenListing::drop_ofAnythingButOneFileIsRefused() {
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    // The rows name the fixture's paths, which exist only once init has run.
+    const auto fixturePath = [this](QString path) {
+        return path.replace("@listing", m_listing)
+            .replace("@other", m_dir->filePath("OTHER.TXT"))
+            .replace("@folder", m_dir->path())
+            .replace("@missing", m_dir->filePath("missing.txt"));
+    };
+    for (QUrl& url : urls)
+        if (url.isLocalFile())
+            url = QUrl::fromLocalFile(fixturePath(url.toLocalFile()));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto* sourceField = control<QLineEdit>(*m_form, "Edit9");
+    sourceField->setText("typed.txt");
+    const QStringList before = controlStates(*m_form);
+
+    QMimeData data;
+    data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(fixturePath(text));
+    const auto [dragTaken, dropTaken] = dropOn(*sourceField, data);
+    QVERIFY(!dragTaken);
+    QVERIFY(!dropTaken);
+    QCOMPARE(controlStates(*m_form), before);
+}
+
+QTEST_MAIN(TestOpenListing)
+#include "tst_open_listing.moc"
