@@ -1,32 +1,127 @@
 #include "qso_transcriber.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace quenlo {
 namespace {
 
 constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
 constexpr std::size_t kTokenColumn = 34;
+constexpr std::size_t kTokenSize = 4;
 constexpr std::size_t kOwnCallWidth = 14;
 constexpr std::size_t kExchangeWidth = 7;
-
-bool isBlankAt(std::string_view line, std::size_t column) {
-    return line.size() >= column && line[column - 1] == ' ';
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A report written right-aligned in three columns (" 59") comes out left-aligned ("59 ").
-void appendReport(std::string& out, std::string_view line, std::size_t firstColumn) {
-    if (isBlankAt(line, firstColumn)) {
-        out += columns(line, firstColumn + 1, firstColumn + 2);
-        out += ' ';
-    } else {
-        out += columns(line, firstColumn, firstColumn + 2);
+// The token at columns 34-37 of a source line, or empty.
+std::string_view modeTokenOf(std::string_view sourceLine) {
+    if (sourceLine.size() < kTokenColumn + kTokenSize - 1)
+        return {};
+    const char* at = sourceLine.data() + kTokenColumn - 1;
+    for (std::string_view token : kModeTokens) {
+        // A fixed size, so the comparison is one load rather than a call.
+        if (std::memcmp(at, token.data(), kTokenSize) == 0)
+            return token;
     }
+    return {};
 }
+
+// The mode code as the token or the form of the RST sent tells it; empty when neither does.
+std::string_view modeCodeByTokenOrReport(std::string_view token, std::string_view rstSent) {
+    if (token == "CW  ")
+        return "CW";
+    if (token == "SSB " || token == "LSB " || token == "USB ")
+        return "PH";
+    if (rstSent.size() == 3 && isDigit(rstSent[1]) && isDigit(rstSent[2])) {
+        if (isDigit(rstSent[0]))
+            return "CW";
+        if (rstSent[0] == ' ')
+            return "PH";
+    }
+    return {};
+}
+
+// The columns that the pieces come from, 1-64 of the line without its token, with blanks
+// past the line's end: every piece can then be moved with one copy of a fixed size, and a
+// test for blanks needs no length check. Pieces keep the length that the line gives them.
+class ColumnWindow {
+public:
+    static constexpr std::size_t kColumns = 64;
+    // Room for a fixed-size copy of 16 from the last column any piece starts at.
+    static constexpr std::size_t kFixedCopy = 16;
+
+    ColumnWindow(std::string_view sourceLine, bool hasToken) {
+        std::memset(m_bytes, ' ', sizeof m_bytes);
+        if (hasToken) {
+            const std::string_view after = sourceLine.substr(kTokenColumn - 1 + kTokenSize);
+            std::memcpy(m_bytes, sourceLine.data(), kTokenColumn - 1);
+            std::memcpy(m_bytes + kTokenColumn - 1, after.data(),
+                        std::min(after.size(), kColumns - (kTokenColumn - 1)));
+            m_size = sourceLine.size() - kTokenSize;
+        } else {
+            std::memcpy(m_bytes, sourceLine.data(), std::min(sourceLine.size(), kColumns));
+            m_size = sourceLine.size();
+        }
+    }
+
+    [[nodiscard]] const char* at(std::size_t column) const { return m_bytes + column - 1; }
+    // How many of columns first..last the line has.
+    [[nodiscard]] std::size_t length(std::size_t first, std::size_t last) const {
+        return m_size < first ? 0 : std::min(last, m_size) - first + 1;
+    }
+    [[nodiscard]] std::string_view columns(std::size_t first, std::size_t last) const {
+        return {at(first), length(first, last)};
+    }
+    // A column past the line's end is no blank.
+    [[nodiscard]] bool isBlankAt(std::size_t column) const { return m_size >= column && *at(column) == ' '; }
+
+private:
+    char m_bytes[kColumns + kFixedCopy];
+    std::size_t m_size;
+};
+
+// Builds one QSO line in a fixed array: every piece has a known largest width, so the
+// line never outgrows it and no piece has to check for room.
+class LineBuilder {
+public:
+    template <std::size_t N> void put(const char (&literal)[N]) { put(std::string_view(literal, N - 1)); }
+    void put(std::string_view piece) {
+        std::memcpy(m_end, piece.data(), piece.size());
+        m_end += piece.size();
+    }
+    void put(char c) { *m_end++ = c; }
+    // The first `count` (at most 16) of 16 readable characters, with one copy of a fixed size.
+    void putFixed(const char* from, std::size_t count) {
+        std::memcpy(m_end, from, ColumnWindow::kFixedCopy);
+        m_end += count;
+    }
+    void put(const ColumnWindow& window, std::size_t first, std::size_t last) {
+        putFixed(window.at(first), window.length(first, last));
+    }
+    void putBlanks(std::size_t count) {
+        std::memset(m_end, ' ', ColumnWindow::kFixedCopy);
+        m_end += count;
+    }
+    // A report written right-aligned in three columns (" 59") comes out left-aligned ("59 ").
+    void putReport(const ColumnWindow& window, std::size_t firstColumn) {
+        if (window.isBlankAt(firstColumn)) {
+            put(window, firstColumn + 1, firstColumn + 2);
+            put(' ');
+        } else {
+            put(window, firstColumn, firstColumn + 2);
+        }
+    }
+    [[nodiscard]] std::string_view text() const { return {m_line, static_cast<std::size_t>(m_end - m_line)}; }
+
+private:
+    // 79 at full width, and room behind it for a fixed-size copy.
+    char m_line[80 + ColumnWindow::kFixedCopy];
+    char* m_end = m_line;
+};
 
 // A text of the entry as it goes into a QSO line: a line break in it would split the line.
 std::string withoutLineBreaks(std::string text) {
@@ -39,52 +134,40 @@ std::string withoutLineBreaks(std::string text) {
 
 } // namespace
 
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
-    if (line.size() < first)
-        return {};
-    return line.substr(first - 1, last - first + 1);
-}
-
 bool isBlankLine(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    for (char c : line) {
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
 }
 
 SourceColumns readColumns(std::string_view sourceLine, std::string& storage) {
-    const std::string_view tokenColumns = columns(sourceLine, kTokenColumn, kTokenColumn + 3);
-    for (std::string_view token : kModeTokens) {
-        if (tokenColumns == token) {
-            storage.assign(sourceLine.substr(0, kTokenColumn - 1));
-            storage.append(sourceLine.substr(kTokenColumn + 3));
-            return {storage, token};
-        }
-    }
-    return {sourceLine, {}};
+    const std::string_view token = modeTokenOf(sourceLine);
+    if (token.empty())
+        return {sourceLine, {}};
+    storage.assign(sourceLine.substr(0, kTokenColumn - 1));
+    storage.append(sourceLine.substr(kTokenColumn - 1 + kTokenSize));
+    return {storage, token};
 }
 
 std::string_view modeCodeOf(const SourceColumns& source) {
-    if (source.token == "CW  ")
-        return "CW";
-    if (source.token == "SSB " || source.token == "LSB " || source.token == "USB ")
-        return "PH";
-    const std::string_view rstSent = columns(source.line, 48, 50);
-    if (rstSent.size() == 3 && isDigit(rstSent[1]) && isDigit(rstSent[2])) {
-        if (isDigit(rstSent[0]))
-            return "CW";
-        if (rstSent[0] == ' ')
-            return "PH";
-    }
+    const std::string_view code = modeCodeByTokenOrReport(source.token, columns(source.line, 48, 50));
+    if (!code.empty())
+        return code;
     return source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
 }
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
-    : m_callPiece(withoutLineBreaks(entry.callSign.substr(0, kOwnCallWidth))),
-      m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
-    m_callPiece.resize(kOwnCallWidth, ' ');
+    : m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
+    const std::string call = withoutLineBreaks(entry.callSign.substr(0, kOwnCallWidth));
+    m_callPiece.fill(' ');
+    std::copy(call.begin(), call.end(), m_callPiece.begin());
     // Six blanks and the letter that opens the chosen item; a blank stands in for a missing
     // letter, so the fields after it keep their columns.
-    m_sentExchange = "      ";
-    m_sentExchange += entry.provinceText.empty() ? ' ' : entry.provinceText.front();
-    m_sentExchange = withoutLineBreaks(std::move(m_sentExchange));
+    m_sentExchange.fill(' ');
+    if (!entry.provinceText.empty())
+        m_sentExchange[kExchangeWidth - 1] = withoutLineBreaks(entry.provinceText.substr(0, 1)).front();
 }
 
 std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
@@ -94,42 +177,54 @@ std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
 }
 
 void QsoTranscriber::transcribeInto(std::string_view sourceLine, std::string& out) {
-    const SourceColumns source = readColumns(sourceLine, m_withoutToken);
-    const std::string_view line = source.line;
+    const std::string_view token = modeTokenOf(sourceLine);
+    const ColumnWindow line(sourceLine, !token.empty());
+    LineBuilder qso;
 
-    out += "QSO: ";
-    out += columns(line, 28, 32);
-    out += ' ';
-    out += m_rtty ? "RY" : modeCodeOf(source);
-
-    // Eleven blanks, or a line too short to reach the date, repeat the date before.
-    const std::string_view date = columns(line, 8, 18);
-    if (date.find_first_not_of(' ') != std::string_view::npos)
-        m_carriedDate.assign(date);
-    out += m_carriedDate;
-
-    out += columns(line, 19, 24);
-    out += m_callPiece;
-    appendReport(out, line, 48);
-
-    if (m_provinceShown) {
-        out += m_sentExchange;
+    qso.put("QSO: ");
+    qso.put(line, 28, 32);
+    qso.put(' ');
+    if (m_rtty) {
+        qso.put("RY");
     } else {
-        out += ' ';
-        out += columns(line, 1, 6);
+        std::string_view code = modeCodeByTokenOrReport(token, line.columns(48, 50));
+        // Rarely needed, so only then is the whole line put together without its token.
+        if (code.empty())
+            code = modeCodeOf(readColumns(sourceLine, m_withoutToken));
+        qso.put(code);
     }
 
-    out += ' ';
-    out += columns(line, 34, 47);
-    appendReport(out, line, 52);
+    // Eleven blanks, or a line too short to reach the date, repeat the date before.
+    if (std::memcmp(line.at(8), "           ", 11) != 0) {
+        std::memcpy(m_carriedDate.data(), line.at(8), m_carriedDate.size());
+        m_carriedDateSize = line.length(8, 18);
+    }
+    qso.putFixed(m_carriedDate.data(), m_carriedDateSize);
+
+    qso.put(line, 19, 24);
+    qso.putFixed(m_callPiece.data(), kOwnCallWidth);
+    qso.putReport(line, 48);
+
+    if (m_provinceShown) {
+        qso.putFixed(m_sentExchange.data(), kExchangeWidth);
+    } else {
+        qso.put(' ');
+        qso.put(line, 1, 6);
+    }
+
+    qso.put(' ');
+    qso.put(line, 34, 47);
+    qso.putReport(line, 52);
 
     // Columns 55-59 with trailing blanks dropped, right-aligned. Column 60 never counts, so a
-    // line that ends inside the exchange keeps every character it has.
-    std::string_view exchange = columns(line, 55, 59);
-    while (!exchange.empty() && exchange.back() == ' ')
-        exchange.remove_suffix(1);
-    out.append(kExchangeWidth - exchange.size(), ' ');
-    out += exchange;
+    // line that ends inside the exchange keeps every character it has. Past the line's end
+    // the window holds blanks, which are dropped all the same.
+    std::size_t exchange = 5;
+    while (exchange > 0 && *line.at(55 + exchange - 1) == ' ')
+        --exchange;
+    qso.putBlanks(kExchangeWidth - exchange);
+    qso.putFixed(line.at(55), exchange);
+    out += qso.text();
 }
 
 } // namespace quenlo

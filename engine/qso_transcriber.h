@@ -2,13 +2,19 @@
 
 #include "contest_entry.h"
 
+#include <array>
+
 #include <string>
 #include <string_view>
 
 namespace quenlo {
 
 // Columns first..last (1-based, inclusive) of a line; shorter or empty past its end.
-[[nodiscard]] std::string_view columns(std::string_view line, std::size_t first, std::size_t last);
+[[nodiscard]] inline std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+    if (line.size() < first)
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
 
 // A line that makes no QSO line: empty, or nothing but blanks and TABs.
 [[nodiscard]] bool isBlankLine(std::string_view line);
@@ -41,12 +47,14 @@ public:
     void transcribeInto(std::string_view sourceLine, std::string& out);
 
 private:
-    std::string m_callPiece; // the own call, filled with blanks and cut to 14
+    // The pieces of the entry, each in room for a copy of a fixed size (16).
+    std::array<char, 16> m_callPiece{};    // the own call, filled with blanks and cut to 14
+    std::array<char, 16> m_sentExchange{}; // six blanks and the province letter
     bool m_rtty;
-    std::string m_sentExchange; // the province piece, when the selector is shown
     bool m_provinceShown;
-    std::string m_carriedDate;
-    std::string m_withoutToken; // reused for every line that holds a token
+    std::array<char, 16> m_carriedDate{}; // up to 11 characters
+    std::size_t m_carriedDateSize = 0;
+    std::string m_withoutToken; // reused for the rare line whose mode only a search tells
 };
 
 } // namespace quenlo
