@@ -172,12 +172,14 @@ void forget(FolderState& state, const std::string& name) {
                   [&](const auto& item) { return item.first == name || item.first.starts_with(name + "/"); });
 }
 
-// One folder for the whole process, emptied before every input.
+// One folder for the whole process, emptied before every input; under $TMPDIR when set (a
+// tmpfs there spares the run's fsyncs a disk), else under /tmp.
 class WorkFolder {
 public:
     WorkFolder() {
-        char name[] = "/tmp/quenlo-conversion-fuzz-XXXXXX";
-        check(::mkdtemp(name) != nullptr, "mkdtemp makes the work folder");
+        const char* base = std::getenv("TMPDIR");
+        std::string name = std::string(base && *base ? base : "/tmp") + "/quenlo-conversion-fuzz-XXXXXX";
+        check(::mkdtemp(name.data()) != nullptr, "mkdtemp makes the work folder");
         m_path = name;
     }
     ~WorkFolder() {
