@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   xvfb xauth
   desktop-file-utils clang-format
+  dpkg-dev file lintian appstream
 )
 if [ "${QUENLO_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
