@@ -2,8 +2,8 @@
 
 #include "io_error.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace quenlo {
@@ -12,8 +12,33 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kCtrlZ = '\x1a';
-constexpr std::array<char, 3> kStops = {kCr, kLf, kCtrlZ};
 constexpr std::size_t kBufferSize = 64 * 1024;
+
+bool isStop(char c) {
+    return c == kCr || c == kLf || c == kCtrlZ;
+}
+
+// The first CR, LF or Ctrl-Z in [from, end), or end. Eight bytes at a time, it looks for any
+// byte below 27, which all three are; only a word with such a byte is looked at byte by byte.
+const char* findStop(const char* from, const char* end) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (; end - from >= 8; from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        if (((word - kEachByte * (kCtrlZ + 1)) & ~word & kHighBits) == 0)
+            continue;
+        for (int i = 0; i < 8; ++i) {
+            if (isStop(from[i]))
+                return from + i;
+        }
+    }
+    for (; from != end; ++from) {
+        if (isStop(*from))
+            return from;
+    }
+    return end;
+}
 
 } // namespace
 
@@ -51,7 +76,6 @@ bool SourceLineReader::fillMore() {
     }
     if (m_end == m_buffer.size())
         m_buffer.resize(m_buffer.size() * 2);
-    m_nextFound.fill(kUnknown);
     errno = 0;
     const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
     if (got == 0) {
@@ -64,22 +88,10 @@ bool SourceLineReader::fillMore() {
     return true;
 }
 
-std::size_t SourceLineReader::nextStop(std::size_t from) {
-    std::size_t stop = m_end;
-    for (std::size_t i = 0; i < kStops.size(); ++i) {
-        std::size_t& found = m_nextFound[i];
-        if (found == kUnknown || found < from) {
-            const void* hit = std::memchr(m_buffer.data() + from, kStops[i], m_end - from);
-            found = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_buffer.data()) : m_end;
-        }
-        stop = std::min(stop, found);
-    }
-    return stop;
-}
-
 std::string_view SourceLineReader::readLineView() {
     for (;;) {
-        const std::size_t stop = nextStop(m_pos);
+        const char* const data = m_buffer.data();
+        const std::size_t stop = static_cast<std::size_t>(findStop(data + m_pos, data + m_end) - data);
         if (stop == m_end) {
             if (fillMore())
                 continue;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -41,8 +40,6 @@ private:
     // Reads more data behind the unread bytes, which move to the front of the buffer first;
     // the buffer grows when a line fills it. False at end of data.
     bool fillMore();
-    // The position of the first CR, LF or Ctrl-Z at or after `from`, or m_end.
-    std::size_t nextStop(std::size_t from);
 
     std::string m_path;
     std::FILE* m_file = nullptr;
@@ -50,10 +47,6 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_eof = false;
-    // Where memchr last found each stop character (or m_end when it found none), so that a
-    // buffer is searched once for each of them rather than once a line.
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    std::array<std::size_t, 3> m_nextFound{kUnknown, kUnknown, kUnknown};
 };
 
 } // namespace quenlo

@@ -79,6 +79,31 @@ TEST(SourceLineReader, CrLfSplitAcrossBufferBoundaryIsOneEnd) {
     EXPECT_EQ(lines[1], "tail");
 }
 
+// Lines of every length around the buffer's edge, so that lines cross it at every offset
+// and with every kind of end split across two reads; the views must come out as copies do.
+TEST(SourceLineReader, LinesCrossingTheBufferComeBackExactly) {
+    TempDir dir;
+    const char* const ends[] = {"\r\n", "\n", "\r", "\r\n"};
+    std::string data;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; data.size() < 5 * 64 * 1024; ++i) {
+        std::string line(i % 97, static_cast<char>('a' + i % 26));
+        if (i % 13 == 0)
+            line += "\t \x80";
+        expected.push_back(line);
+        data += line + ends[i % 4];
+    }
+    data += "last";
+    expected.emplace_back("last");
+    test::writeFile(dir.file("source.txt"), data);
+    SourceLineReader reader(dir.file("source.txt"));
+    std::vector<std::string> viewed;
+    do {
+        viewed.emplace_back(reader.readLineView());
+    } while (!reader.atEnd());
+    EXPECT_EQ(viewed, expected);
+}
+
 TEST(SourceLineReader, OpenFailuresAreDescribed) {
     TempDir dir;
     struct {
