@@ -1,0 +1,296 @@
+// Times the windows on generated listings of 20,000, 100,000 and 1,000,000 lines (or the
+// sizes given) and prints, per size: the floor, the engine alone, Convert through the main
+// window from the click to the success message, and the preview from showLog to painted
+// with the program's peak memory.
+//
+//   quenlo_bench_window [--runs N] [lines ...]      (defaults: 3 runs; 20000 100000 1000000)
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise. Each size is measured in fresh
+// child processes (this program again, with --child), because the peak resident memory
+// (VmHWM) only ever grows: every preview run gets a process of its own.
+
+#include "Unit1.h"
+#include "Unit9.h"
+#include "bench_support.h"
+#include "dialogs.h"
+#include "quenlo_engine.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quenlo::bench;
+
+class NullSink final : public quenlo::ProgressSink {
+public:
+    void setRange(std::int64_t, std::int64_t) override {}
+    void show() override {}
+    void setPosition(std::int64_t) override {}
+    void hide() override {}
+};
+
+// Answers every message at once and notes when it was shown and closed; the moment it
+// closes is the moment the main window calls showLog.
+class TimingDialogs final : public quenlo::gui::Dialogs {
+public:
+    void messageBox(QWidget*, const QString& caption, const QString&, quenlo::gui::MessageIcon) override {
+        shown = Clock::now();
+        peakAtMessageKiB = peakResidentKiB();
+        failed = caption != QStringLiteral("Information");
+        closed = Clock::now();
+    }
+    void errorDialog(QWidget*, const QString&) override { failed = true; }
+    std::optional<QString> openFileName(QWidget*, const QStringList&, const QString&) override {
+        return std::nullopt;
+    }
+
+    Clock::time_point shown;
+    Clock::time_point closed;
+    long peakAtMessageKiB = 0;
+    bool failed = false;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// A main window filled in as an operator would, converting `listing`.
+void fillIn(TForm1& form, const fs::path& listing) {
+    const auto set = [&](const char* name, const QString& text) {
+        auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (!edit) {
+            std::fprintf(stderr, "no control %s\n", name);
+            std::exit(1);
+        }
+        edit->setText(text);
+    };
+    set("Edit1", QStringLiteral("SQ0QQQ"));
+    set("Edit2", QStringLiteral("Jan Kowalski"));
+    set("Edit4", QStringLiteral("ul. Prosta 1"));
+    set("Edit5", QStringLiteral("Warszawa"));
+    set("Edit9", QString::fromLocal8Bit(listing.c_str()));
+}
+
+// Clicks Convert; the seconds from the click to the success message.
+double convertThroughWindow(TForm1& form, TimingDialogs& dialogs) {
+    auto* convert = form.findChild<QPushButton*>(QStringLiteral("Button3"));
+    const Clock::time_point start = Clock::now();
+    convert->click();
+    if (dialogs.failed) {
+        std::fprintf(stderr, "the window's Convert failed\n");
+        std::exit(1);
+    }
+    return std::chrono::duration<double>(dialogs.shown - start).count();
+}
+
+// Child: floor, engine alone and the window's Convert, alternating, `runs` times each.
+// Prints the medians in seconds and the log's size.
+int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
+    QApplication application(argc, argv);
+    TimingDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    QCoreApplication::processEvents();
+    fillIn(form, listing);
+    const quenlo::ContestEntry entry = form.gatherEntry();
+
+    std::vector<double> floors, engines, windows;
+    std::uintmax_t logBytes = 0;
+    for (int run = 0; run < runs; ++run) {
+        NullSink sink;
+        const Clock::time_point start = Clock::now();
+        const std::string log = quenlo::ConversionRun().run(entry, sink);
+        engines.push_back(secondsSince(start));
+        logBytes = fs::file_size(log);
+        windows.push_back(convertThroughWindow(form, dialogs));
+        QCoreApplication::processEvents();
+        floors.push_back(floorSeconds(listing, logBytes, listing.parent_path() / "floor.out"));
+    }
+    fs::remove(listing.parent_path() / "floor.out");
+    std::printf("%.6f %.6f %.6f %ju\n", median(floors), median(engines), median(windows), logBytes);
+    return 0;
+}
+
+// Child: one Convert with the preview attached, as the program runs it. Prints the seconds
+// from showLog to the preview painted, the peak memory before showLog and at the end (KiB).
+int previewChild(int argc, char** argv, const fs::path& listing) {
+    QApplication application(argc, argv);
+    TimingDialogs dialogs;
+    TForm1 form(dialogs);
+    TForm9 preview;
+    form.setPreview(&preview);
+    form.show();
+    QCoreApplication::processEvents();
+    fillIn(form, listing);
+    convertThroughWindow(form, dialogs);
+    QCoreApplication::processEvents();
+    preview.repaint();
+    const double seconds = secondsSince(dialogs.closed);
+    if (!preview.isVisible()) {
+        std::fprintf(stderr, "the preview did not show\n");
+        return 1;
+    }
+    std::printf("%.6f %ld %ld\n", seconds, dialogs.peakAtMessageKiB, peakResidentKiB());
+    return 0;
+}
+
+// Runs this program again with `arguments` and returns what it printed.
+std::string runChild(const std::vector<std::string>& arguments) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv("/proc/self/exe", argv.data());
+        std::perror("execv");
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    std::string printed;
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<std::size_t>(got));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "child %s %s failed\n", arguments[2].c_str(), arguments[3].c_str());
+        std::exit(1);
+    }
+    return printed;
+}
+
+struct SizeFigures {
+    long lines = 0;
+    std::uintmax_t listingBytes = 0;
+    std::uintmax_t logBytes = 0;
+    double floor = 0, engine = 0, window = 0, preview = 0;
+    long peakKiB = 0;
+    long addedKiB = 0;
+};
+
+SizeFigures measure(const std::string& self, const fs::path& folder, long lines, int runs) {
+    SizeFigures figures;
+    figures.lines = lines;
+    const fs::path listing = folder / ("listing-" + std::to_string(lines) + ".txt");
+    writeListing(listing, lines);
+    figures.listingBytes = fs::file_size(listing);
+
+    const std::string converted =
+        runChild({self, "--child", "convert", listing.string(), std::to_string(runs)});
+    if (std::sscanf(converted.c_str(), "%lf %lf %lf %ju", &figures.floor, &figures.engine, &figures.window,
+                    &figures.logBytes) != 4) {
+        std::fprintf(stderr, "unexpected answer from the convert child: %s\n", converted.c_str());
+        std::exit(1);
+    }
+
+    std::vector<double> previews;
+    for (int run = 0; run < runs; ++run) {
+        const std::string shown = runChild({self, "--child", "preview", listing.string()});
+        double seconds = 0;
+        long before = 0, peak = 0;
+        if (std::sscanf(shown.c_str(), "%lf %ld %ld", &seconds, &before, &peak) != 3) {
+            std::fprintf(stderr, "unexpected answer from the preview child: %s\n", shown.c_str());
+            std::exit(1);
+        }
+        previews.push_back(seconds);
+        figures.peakKiB = std::max(figures.peakKiB, peak);
+        figures.addedKiB = std::max(figures.addedKiB, peak - before);
+    }
+    figures.preview = median(previews);
+    fs::remove(listing);
+    fs::remove(folder / "sq0qqq.cbr");
+    return figures;
+}
+
+void printTable(const std::vector<SizeFigures>& rows, int runs) {
+    std::printf("Window benchmark (QT_QPA_PLATFORM=%s): medians of %d runs, peaks the largest of %d\n",
+                std::getenv("QT_QPA_PLATFORM"), runs, runs);
+    std::printf("  floor    read the listing twice, write the log's size in large blocks, one fsync\n");
+    std::printf("  engine   ConversionRun::run alone, with a sink that does nothing\n");
+    std::printf("  convert  the main window's Convert, from the click to the success message\n");
+    std::printf("  preview  from showLog to the preview shown and painted; peak: the whole program\n\n");
+    std::printf("%9s %9s %9s | %8s %8s %6s | %8s %6s | %8s %9s %6s %9s\n", "lines", "listing", "log", "floor",
+                "engine", "/floor", "convert", "/eng", "preview", "peak", "/log", "preview+");
+    for (const SizeFigures& row : rows) {
+        const double logMB = row.logBytes / 1e6;
+        std::printf(
+            "%9ld %7.1fMB %7.1fMB | %7.3fs %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %7.1fMB %6.2f %7.1fMB\n",
+            row.lines, row.listingBytes / 1e6, logMB, row.floor, row.engine, row.engine / row.floor,
+            row.window, row.window / row.engine, row.preview, row.peakKiB * 1024 / 1e6,
+            row.peakKiB * 1024 / 1e6 / logMB, row.addedKiB * 1024 / 1e6);
+    }
+    std::printf("\npreview+: the peak memory the preview adds to the program's peak before showLog\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Before any Qt object: the children inherit it.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+        // The offscreen platform's notes (no raise(), no window manager) would drown the table.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+        const fs::path listing = argv[3];
+        try {
+            if (std::strcmp(argv[2], "convert") == 0 && argc >= 5)
+                return convertChild(argc, argv, listing, std::max(1, std::atoi(argv[4])));
+            if (std::strcmp(argv[2], "preview") == 0)
+                return previewChild(argc, argv, listing);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+            return 1;
+        }
+        return 2;
+    }
+
+    int runs = 3;
+    std::vector<long> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            sizes.push_back(std::atol(argv[i]));
+    }
+    if (sizes.empty())
+        sizes = {20000, 100000, 1000000};
+
+    const fs::path folder = fs::temp_directory_path() / ("quenlo-bench-window-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::vector<SizeFigures> rows;
+    for (const long lines : sizes)
+        rows.push_back(measure(argv[0], folder, lines, runs));
+    fs::remove_all(folder);
+    printTable(rows, runs);
+    return 0;
+}
