@@ -6,7 +6,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
+#include <utility>
 
 namespace quenlo {
 namespace {
@@ -47,13 +49,6 @@ std::string_view trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    out += text;
-    out += '"';
-    return out;
 }
 
 // The band index of a frequency in kHz, or kNoBand.
@@ -103,16 +98,24 @@ std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
 } // namespace
 
 ListingCheck::ListingCheck(ModeChoice mode, std::size_t expectedLines) : m_rtty(mode == ModeChoice::RTTY) {
-    std::size_t slots = kInitialSlots;
-    while (slots < expectedLines * 2)
-        slots *= 2;
-    m_slots.assign(slots, Slot{{0, 0}, 0});
+    std::size_t slotCount = kInitialSlots;
+    while (slotCount < expectedLines * 2)
+        slotCount *= 2;
+    m_slots = zeroedSlots(slotCount);
+    m_slotCount = slotCount;
+}
+
+std::unique_ptr<ListingCheck::Slot[], ListingCheck::FreeSlots> ListingCheck::zeroedSlots(std::size_t count) {
+    auto* memory = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
+    if (!memory)
+        throw std::bad_alloc();
+    return std::unique_ptr<Slot[], FreeSlots>(memory);
 }
 
 std::int64_t ListingCheck::findOrInsert(const std::uint64_t (&key)[2], std::int64_t line) {
-    if ((m_used + 1) * 2 > m_slots.size())
+    if ((m_used + 1) * 2 > m_slotCount)
         grow();
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_slotCount - 1;
     for (std::size_t i = mixed(key[0], key[1]) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
         if (slot.line == 0) {
@@ -126,10 +129,12 @@ std::int64_t ListingCheck::findOrInsert(const std::uint64_t (&key)[2], std::int6
 }
 
 void ListingCheck::grow() {
-    std::vector<Slot> old(m_slots.size() * 2, Slot{{0, 0}, 0});
-    old.swap(m_slots);
-    const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
+    const std::size_t oldCount = m_slotCount;
+    std::unique_ptr<Slot[], FreeSlots> old = std::exchange(m_slots, zeroedSlots(oldCount * 2));
+    m_slotCount = oldCount * 2;
+    const std::size_t mask = m_slotCount - 1;
+    for (std::size_t j = 0; j < oldCount; ++j) {
+        const Slot& slot = old[j];
         if (slot.line == 0)
             continue;
         std::size_t i = mixed(slot.key[0], slot.key[1]) & mask;
@@ -139,10 +144,26 @@ void ListingCheck::grow() {
     }
 }
 
+Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
+    m_finding.line = m_lineNumber;
+    m_finding.kind = kind;
+    m_finding.message.assign(text);
+    m_finding.earlierLine = 0;
+    return m_finding;
+}
+
 void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& report) {
-    const std::int64_t number = ++m_lineNumber;
-    auto found = [&](FindingKind kind, std::string message, std::int64_t earlier = 0) {
-        report(Finding{number, kind, std::move(message), earlier});
+    ++m_lineNumber;
+    auto found = [&](FindingKind kind, std::string_view text) { report(start(kind, text)); };
+    // The message is `text`, then `value` in double quotes, then `tail`.
+    auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
+                          std::string_view tail) {
+        Finding& finding = start(kind, text);
+        finding.message += '"';
+        finding.message += value;
+        finding.message += '"';
+        finding.message += tail;
+        report(finding);
     };
 
     // A conversion writes nothing for it, so the date it carries stays as it was.
@@ -158,37 +179,36 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     if (frequency.empty())
         found(FindingKind::NoFrequency, "no frequency in columns 28-32");
     else if (band == kNoBand)
-        found(FindingKind::FrequencyOutsideBands,
-              "frequency " + quoted(frequency) + " is outside the six contest bands (kHz)");
+        foundValue(FindingKind::FrequencyOutsideBands, "frequency ", frequency,
+                   " is outside the six contest bands (kHz)");
 
     const std::string_view date = columns(line, 8, 18);
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
         if (!isDate(date))
-            found(FindingKind::BadDate, "date " + quoted(trimmed(date)) + " is not in yyyy-mm-dd form");
+            foundValue(FindingKind::BadDate, "date ", trimmed(date), " is not in yyyy-mm-dd form");
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
     }
 
     const std::string_view time = columns(line, 19, 24);
     if (!isTime(time))
-        found(FindingKind::BadTime, "time " + quoted(trimmed(time)) + " is not in hhmm form");
+        foundValue(FindingKind::BadTime, "time ", trimmed(time), " is not in hhmm form");
 
     const std::string_view callColumns = columns(line, 34, 47);
     const std::string_view call = trimmed(callColumns);
     if (call.empty())
         found(FindingKind::NoWorkedCall, "no worked call");
     else if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
-        found(FindingKind::LongWorkedCall,
-              "worked call " + quoted(call) + " has 14 characters or more: it runs into the report");
+        foundValue(FindingKind::LongWorkedCall, "worked call ", call,
+                   " has 14 characters or more: it runs into the report");
 
     // A line that ends early is reported once, not once for each field it lacks.
+    constexpr std::string_view kNotAReport = " is neither three digits nor a blank and two digits";
     if (line.size() >= 50 && !isReport(columns(line, 48, 50)))
-        found(FindingKind::BadRstSent, "RST sent " + quoted(columns(line, 48, 50)) +
-                                           " is neither three digits nor a blank and two digits");
+        foundValue(FindingKind::BadRstSent, "RST sent ", columns(line, 48, 50), kNotAReport);
     if (line.size() >= 54 && !isReport(columns(line, 52, 54)))
-        found(FindingKind::BadRstReceived, "RST received " + quoted(columns(line, 52, 54)) +
-                                               " is neither three digits nor a blank and two digits");
+        foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, 52, 54), kNotAReport);
     if (line.size() < kExchangeColumn)
         found(FindingKind::ShortLine, "line ends before the received exchange (column 55)");
     else if (trimmed(columns(line, 55, 59)).empty())
@@ -205,12 +225,18 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     bytes[15] = static_cast<unsigned char>(modeCode.front());
     std::uint64_t key[2];
     std::memcpy(key, bytes, sizeof key);
-    if (const std::int64_t earlier = findOrInsert(key, number))
-        found(FindingKind::Duplicate,
-              "duplicate of line " + std::to_string(earlier) + ": " + std::string(call) + " on " +
-                  std::string(kBandRanges[static_cast<std::size_t>(band)].name) + ", " +
-                  std::string(modeCode),
-              earlier);
+    if (const std::int64_t earlier = findOrInsert(key, m_lineNumber)) {
+        Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
+        finding.earlierLine = earlier;
+        finding.message += std::to_string(earlier);
+        finding.message += ": ";
+        finding.message += call;
+        finding.message += " on ";
+        finding.message += kBandRanges[static_cast<std::size_t>(band)].name;
+        finding.message += ", ";
+        finding.message += modeCode;
+        report(finding);
+    }
 }
 
 std::int64_t checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
@@ -226,7 +252,7 @@ std::int64_t checkListing(const std::string& path, ModeChoice mode, const Findin
     };
     SourceLineReader reader(path);
     do {
-        check.checkLine(reader.readLine(), counting);
+        check.checkLine(reader.readLineView(), counting);
     } while (!reader.atEnd());
     reader.close();
     return count;

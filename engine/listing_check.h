@@ -3,10 +3,11 @@
 #include "contest_entry.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quenlo {
 
@@ -50,24 +51,38 @@ public:
     explicit ListingCheck(ModeChoice mode, std::size_t expectedLines = 0);
 
     // Checks the next line (as SourceLineReader returns it) and hands each finding to
-    // `report`, in the order of the columns. Never fails; a finding is no error.
+    // `report`, in the order of the columns. The finding lives only for the call: one is
+    // reused for all, so a listing full of findings costs no allocation per finding. Never
+    // fails; a finding is no error.
     void checkLine(std::string_view line, const FindingHandler& report);
 
 private:
     struct Slot {
         std::uint64_t key[2];
-        std::int64_t line; // 0: free
+        std::int64_t line; // 0: free, so that zeroed memory is an empty index
+    };
+    struct FreeSlots {
+        void operator()(Slot* memory) const noexcept { std::free(memory); }
     };
 
     // The earlier line with the same key, or 0 after recording this one.
     std::int64_t findOrInsert(const std::uint64_t (&key)[2], std::int64_t line);
     void grow();
+    static std::unique_ptr<Slot[], FreeSlots> zeroedSlots(std::size_t count);
+
+    // Fills the reused finding; the message starts as `text`, and the caller appends to it.
+    Finding& start(FindingKind kind, std::string_view text);
 
     bool m_rtty;
     std::int64_t m_lineNumber = 0;
+    Finding m_finding;
     bool m_haveDate = false;
     std::string m_withoutToken;
-    std::vector<Slot> m_slots; // open addressing, a power of two long, at most half full
+    // Open addressing, a power of two long, at most half full. From calloc: the system hands
+    // out zeroed pages as they are first touched, so an index sized for a large listing
+    // costs only the pages its calls land on.
+    std::unique_ptr<Slot[], FreeSlots> m_slots;
+    std::size_t m_slotCount = 0;
     std::size_t m_used = 0;
 };
 

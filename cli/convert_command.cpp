@@ -1,0 +1,346 @@
+#include "convert_command.h"
+
+#include "entry_text.h"
+#include "quenlo_engine.h"
+#include "terminal_progress.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace quenlo::cli {
+namespace {
+
+// The window's first province item: its selector holds it until the operator picks another.
+constexpr char kDefaultProvince[] = "B - Lubuskie";
+
+const char* const kDescription =
+    "\n"
+    "Converts the ASCII listing that a contest logger saves for the SPDX Contest into a\n"
+    "Cabrillo log, as Quenlo's window does. The log is written beside the listing, named\n"
+    "after the call sign with the extension .cbr, and its path is printed.\n"
+    "\n"
+    "With --check, reports every listing line that a log checker would drop or misread,\n"
+    "one a line as LISTING:LINE: message. With no entry option besides --mode, it only\n"
+    "checks and writes nothing; with entry options, the findings go to stderr and the log\n"
+    "is written as well.\n"
+    "\n"
+    "Exit status: 0 written or checked clean, 1 entry problem or findings, 2 usage error,\n"
+    "3 I/O failure.";
+
+template <class Value> struct Word {
+    const char* word;
+    Value value;
+};
+
+constexpr std::array<Word<OperatorClass>, 2> kOperatorWords = {
+    {{"single", OperatorClass::Single}, {"multi", OperatorClass::Multi}}};
+constexpr std::array<Word<ModeChoice>, 4> kModeWords = {{{"rtty", ModeChoice::RTTY},
+                                                         {"mixed", ModeChoice::Mixed},
+                                                         {"cw", ModeChoice::CW},
+                                                         {"phone", ModeChoice::Phone}}};
+constexpr std::array<Word<BandScope>, 3> kBandScopeWords = {
+    {{"all", BandScope::AllBands}, {"three", BandScope::ThreeBands}, {"single", BandScope::SingleBand}}};
+constexpr std::array<Word<PowerClass>, 3> kPowerWords = {
+    {{"high", PowerClass::High}, {"low", PowerClass::Low}, {"qrp", PowerClass::QRP}}};
+constexpr std::array<Word<ContestBand>, 6> kBandWords = {{{"160m", ContestBand::Band160m},
+                                                          {"80m", ContestBand::Band80m},
+                                                          {"40m", ContestBand::Band40m},
+                                                          {"20m", ContestBand::Band20m},
+                                                          {"15m", ContestBand::Band15m},
+                                                          {"10m", ContestBand::Band10m}}};
+
+struct Options {
+    QCommandLineOption call{"call", "Call sign used in the contest; taken in upper case.", "CALL"};
+    QCommandLineOption score{"score", "Claimed score; 0 when not given, as in the window.", "SCORE", "0"};
+    QCommandLineOption name{"name", "Name and surname.", "NAME"};
+    QCommandLineOption email{"email", "E-mail address.", "ADDRESS"};
+    QCommandLineOption street{"street", "First address line.", "STREET"};
+    QCommandLineOption city{"city", "Second address line; left out when empty.", "CITY"};
+    QCommandLineOption country{"country", "Third address line; left out when empty.", "COUNTRY"};
+    QCommandLineOption operators{
+        "operators", "Calls of all operators, separated by blanks; needed with --operator multi.", "CALLS"};
+    QCommandLineOption soapbox{"soapbox", "One soapbox line; repeat it for more lines.", "TEXT"};
+    QCommandLineOption operatorClass{"operator", "Operator class: single (the default) or multi.", "CLASS"};
+    QCommandLineOption checkLog{"checklog", "Send the log as a check log: the category is CHECKLOG."};
+    QCommandLineOption mode{"mode",
+                            "Mode: rtty (the RTTY contest), or mixed (the default), cw or phone (the CW/SSB "
+                            "contest).",
+                            "MODE"};
+    QCommandLineOption bands{"bands", "Band scope: all (the default), three or single.", "SCOPE"};
+    QCommandLineOption power{"power", "Power: high (the default), low or qrp.", "POWER"};
+    QCommandLineOption band{
+        "band", "A band of --bands three or single: 160m, 80m, 40m, 20m, 15m or 10m; repeat it.", "BAND"};
+    QCommandLineOption province{"province",
+                                "Province of a home station (a call sign starting SP, SQ, SO, 3Z, SN or HF), "
+                                "such as \"R - Mazowieckie\"; its first letter goes into every QSO line. "
+                                "The default is the first one, \"B - Lubuskie\".",
+                                "PROVINCE"};
+    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption version{"version", "Show the version and exit."};
+    QCommandLineOption check{"check", "Check the listing for lines a log checker would drop or misread."};
+
+    // The options that make a --check convert as well; --mode only tells the check how the
+    // entry reads its mode codes.
+    [[nodiscard]] std::array<const QCommandLineOption*, 16> entryOptions() const {
+        return {&call,    &score,         &name,     &email, &street, &city,  &country, &operators,
+                &soapbox, &operatorClass, &checkLog, &mode,  &bands,  &power, &band,    &province};
+    }
+};
+
+void writeBytes(std::FILE* stream, std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+}
+
+// The program's name before every line of a message: a rule's line break stays a line break,
+// and each line of a script's log still says where it came from.
+void printError(std::string_view message) {
+    std::string out;
+    for (;;) {
+        const std::size_t end = message.find('\n');
+        out += "quenlo-convert: ";
+        out += message.substr(0, end);
+        out += '\n';
+        if (end == std::string_view::npos)
+            break;
+        message.remove_prefix(end + 1);
+    }
+    writeBytes(stderr, out);
+}
+
+int usageError(const QString& message) {
+    printError(message.toLocal8Bit().toStdString());
+    std::fputs("Try 'quenlo-convert --help' for more information.\n", stderr);
+    return kUsage;
+}
+
+// The failure's description as the window's error box shows it, with its full stop.
+int ioFailure(const std::exception& failure) {
+    printError(std::string(failure.what()) + ".");
+    return kIoFailure;
+}
+
+template <class Value, std::size_t N> QString wordList(const std::array<Word<Value>, N>& words) {
+    QString list;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
+        list += QLatin1String(words[i].word);
+    }
+    return list;
+}
+
+template <class Value, std::size_t N>
+std::optional<Value> wordValue(const QString& given, const std::array<Word<Value>, N>& words) {
+    for (const Word<Value>& word : words) {
+        if (given.compare(QLatin1String(word.word), Qt::CaseInsensitive) == 0)
+            return word.value;
+    }
+    return std::nullopt;
+}
+
+// Sets `value` from the option when it is given; a usage message for a word it does not take.
+template <class Value, std::size_t N>
+std::optional<QString> readWord(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                const std::array<Word<Value>, N>& words, Value& value) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString given = parser.value(option);
+    if (const std::optional<Value> found = wordValue(given, words)) {
+        value = *found;
+        return std::nullopt;
+    }
+    return QStringLiteral("--%1 takes %2, not '%3'").arg(option.names().constFirst(), wordList(words), given);
+}
+
+bool isCwOrPhone(ModeChoice mode) {
+    return mode == ModeChoice::CW || mode == ModeChoice::Phone;
+}
+
+// Combinations that the window's option panel cannot be set to, refused rather than turned
+// into another category behind the operator's back; and those the contest has no category
+// for. Power and band marks that the panel would only grey out stay allowed, as there.
+std::optional<QString> refusedCombination(const ContestEntry& entry) {
+    const bool multi = entry.operatorClass == OperatorClass::Multi;
+    const QString scope =
+        entry.bandScope == BandScope::ThreeBands ? QStringLiteral("three") : QStringLiteral("single");
+    if (multi && isCwOrPhone(entry.mode))
+        return QStringLiteral(
+            "--operator multi goes with --mode mixed or rtty: the multi-operator category is "
+            "mixed");
+    if (entry.bandScope != BandScope::AllBands && multi)
+        return QStringLiteral("--bands %1 needs --operator single: multi-operator entries are all-band")
+            .arg(scope);
+    if (entry.bandScope != BandScope::AllBands && entry.mode == ModeChoice::RTTY)
+        return QStringLiteral("--bands %1 does not go with --mode rtty: RTTY entries are all-band")
+            .arg(scope);
+    if (entry.bandScope == BandScope::ThreeBands && isCwOrPhone(entry.mode))
+        return QStringLiteral("--bands three goes with --mode mixed: the three-band category is mixed");
+    if (categoryText(entry).empty())
+        return QStringLiteral(
+                   "the contest has no category for --mode %1 with --power qrp and --bands all; use "
+                   "--power high or low")
+            .arg(entry.mode == ModeChoice::CW ? QStringLiteral("cw") : QStringLiteral("phone"));
+    return std::nullopt;
+}
+
+// The category options and bands; a usage message for a word an option does not take.
+std::optional<QString> readCategory(const QCommandLineParser& parser, const Options& options,
+                                    ContestEntry& entry) {
+    if (auto problem = readWord(parser, options.operatorClass, kOperatorWords, entry.operatorClass))
+        return problem;
+    if (auto problem = readWord(parser, options.mode, kModeWords, entry.mode))
+        return problem;
+    if (auto problem = readWord(parser, options.bands, kBandScopeWords, entry.bandScope))
+        return problem;
+    if (auto problem = readWord(parser, options.power, kPowerWords, entry.power))
+        return problem;
+    for (const QString& given : parser.values(options.band)) {
+        const std::optional<ContestBand> band = wordValue(given, kBandWords);
+        if (!band)
+            return QStringLiteral("--band takes %1, not '%2'").arg(wordList(kBandWords), given);
+        entry.bands.insert(*band);
+    }
+    entry.checkLog = parser.isSet(options.checkLog);
+    return std::nullopt;
+}
+
+// The texts as the window's fields would hold them once typed.
+void readTexts(const QCommandLineParser& parser, const Options& options, ContestEntry& entry) {
+    // The call field upper-cases what is typed; the file name follows the call sign in the
+    // encoding the platform gives file names.
+    const QString call = oneLine(parser.value(options.call)).toUpper();
+    entry.callSign = entryText(call);
+    entry.fileNameCallSign = QFile::encodeName(call).toStdString();
+    entry.claimedScore = entryText(parser.value(options.score));
+    entry.fullName = entryText(parser.value(options.name));
+    entry.email = entryText(parser.value(options.email));
+    entry.street = entryText(parser.value(options.street));
+    entry.city = entryText(parser.value(options.city));
+    entry.country = entryText(parser.value(options.country));
+    entry.operators = entryText(parser.value(options.operators));
+    for (const QString& line : parser.values(options.soapbox))
+        entry.soapboxLines.push_back(entryText(line));
+    entry.provinceShown = isHomeCallSign(entry.callSign);
+    entry.provinceText = entryText(parser.isSet(options.province) ? parser.value(options.province)
+                                                                  : QString::fromUtf8(kDefaultProvince));
+}
+
+bool isExistingFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+// Checks the listing and prints each finding to `stream`; returns the number of findings.
+std::int64_t printFindings(const std::string& listing, const std::string& shownName, ModeChoice mode,
+                           std::FILE* stream) {
+    std::string out;
+    return checkListing(listing, mode, [&](const Finding& finding) {
+        out.assign(shownName);
+        out += ':';
+        out += std::to_string(finding.line);
+        out += ": ";
+        out += finding.message;
+        out += '\n';
+        writeBytes(stream, out);
+    });
+}
+
+int checkOnly(const std::string& listing, ModeChoice mode) {
+    // The window's existence test and text; exit 1 is kept for findings.
+    if (!isExistingFile(listing)) {
+        printError("File \"" + listing + "\" not exist!");
+        return kIoFailure;
+    }
+    try {
+        return printFindings(listing, listing, mode, stdout) == 0 ? kWritten : kEntryProblem;
+    } catch (const IoError& failure) {
+        return ioFailure(failure);
+    }
+}
+
+int convert(const ContestEntry& entry, bool check) {
+    if (const std::optional<EntryProblem> problem = validateEntry(entry, isExistingFile)) {
+        printError(problem->message);
+        return kEntryProblem;
+    }
+    TerminalProgress progress;
+    try {
+        // Findings are a warning here: the log is written whatever they are.
+        if (check)
+            (void)printFindings(entry.sourcePath, entry.sourcePath, entry.mode, stderr);
+        const std::string outputPath = ConversionRun().run(entry, progress);
+        writeBytes(stdout, outputPath + "\n");
+        return kWritten;
+    } catch (const std::exception& failure) {
+        progress.interrupt();
+        return ioFailure(failure);
+    }
+}
+
+} // namespace
+
+int ConvertCommand::run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    const Options options;
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    for (const QCommandLineOption* option : options.entryOptions())
+        parser.addOption(*option);
+    parser.addOption(options.check);
+    parser.addPositionalArgument(QStringLiteral("LISTING"), QStringLiteral("The listing the logger saved."),
+                                 QStringLiteral("LISTING"));
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(options.help)) {
+        // Named as typed at a prompt, not by the path it was started from.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: quenlo-convert [options] LISTING"));
+        writeBytes(stdout, text.toLocal8Bit().toStdString());
+        return kWritten;
+    }
+    if (parser.isSet(options.version)) {
+        writeBytes(stdout, "quenlo-convert " QUENLO_VERSION "\n");
+        return kWritten;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return usageError(QStringLiteral("one LISTING only, not %1").arg(positional.size()));
+
+    ContestEntry entry;
+    // The source field takes a path as the platform spells file names.
+    entry.sourcePath =
+        positional.isEmpty() ? std::string() : QFile::encodeName(positional.front()).toStdString();
+    if (const std::optional<QString> problem = readCategory(parser, options, entry))
+        return usageError(*problem);
+
+    const bool check = parser.isSet(options.check);
+    bool converts = !check;
+    for (const QCommandLineOption* option : options.entryOptions())
+        converts = converts || (option != &options.mode && parser.isSet(*option));
+    if (!converts) {
+        if (entry.sourcePath.empty())
+            return usageError(QStringLiteral("--check needs a LISTING"));
+        return checkOnly(entry.sourcePath, entry.mode);
+    }
+
+    if (const std::optional<QString> problem = refusedCombination(entry))
+        return usageError(*problem);
+    readTexts(parser, options, entry);
+    return convert(entry, check);
+}
+
+} // namespace quenlo::cli

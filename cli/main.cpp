@@ -1,0 +1,10 @@
+#include "convert_command.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quenlo-convert"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENLO_VERSION));
+    return quenlo::cli::ConvertCommand().run(QCoreApplication::arguments());
+}

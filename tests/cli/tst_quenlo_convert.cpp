@@ -1,0 +1,270 @@
+// quenlo-convert as a script runs it: its exit code, stdout, stderr and the file it writes,
+// which must be byte for byte the file that the window writes for the same entry.
+
+#include "Unit1.h"
+#include "fake_dialogs.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <grp.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kUnprivilegedUser = 65534; // "nobody"
+constexpr int kCannotDropPrivileges = 125;
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs quenlo-convert, as the user "nobody" when `unprivileged` and running as root (root
+// writes into a read-only folder, so the denial would prove nothing).
+Outcome runCli(const QStringList& arguments, bool unprivileged = false) {
+    QProcess process;
+    if (unprivileged) {
+        process.setChildProcessModifier([] {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 ||
+                                   setuid(kUnprivilegedUser) != 0))
+                _exit(kCannotDropPrivileges);
+        });
+    }
+    process.start(QStringLiteral(QUENLO_CONVERT), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("quenlo-convert did not finish: %s", qPrintable(process.errorString()));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(cannot read " + path.toUtf8() + ")";
+    return file.readAll();
+}
+
+} // namespace
+
+class TestQuenloConvert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_dir.reset(); }
+
+    void commandLine_data();
+    void commandLine();
+    void unwritableFolder_failsWithTheWindowsDescription();
+
+private:
+    QString copySample(const QString& sample, const QString& folder) const;
+    QString expand(QString text) const;
+    QByteArray windowFile(const QString& sample, const QStringList& steps) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestQuenloConvert::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkpath("cli") && QDir(m_dir->path()).mkpath("window"));
+}
+
+QString TestQuenloConvert::copySample(const QString& sample, const QString& folder) const {
+    const QString target = m_dir->filePath(folder + "/" + sample);
+    if (!QFile::exists(target) && !QFile::copy(QUENLO_TEST_DATA "/" + sample, target))
+        qFatal("Cannot copy %s", qPrintable(sample));
+    return target;
+}
+
+// %D is the folder the command runs on.
+QString TestQuenloConvert::expand(QString text) const {
+    return text.replace("%D", m_dir->filePath("cli"));
+}
+
+// The window's file for an entry made by `steps`: "Name=text" types or sets a text (the
+// call field is typed, so it upper-cases as the operator sees it), "Name" clicks a control.
+QByteArray TestQuenloConvert::windowFile(const QString& sample, const QStringList& steps) const {
+    FakeDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    for (const QString& step : steps) {
+        const QString name = step.section('=', 0, 0);
+        const QString text = step.section('=', 1);
+        QObject* control = form.findChild<QObject*>(name);
+        if (!control)
+            qFatal("No control %s", qPrintable(name));
+        if (auto* edit = qobject_cast<QLineEdit*>(control); edit && name == "Edit1")
+            QTest::keyClicks(edit, text);
+        else if (edit)
+            edit->setText(text);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+            memo->setPlainText(text);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->setCurrentText(text);
+        else
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(control), Qt::LeftButton);
+    }
+    form.findChild<QLineEdit*>("Edit9")->setText(copySample(sample, "window"));
+    QTest::mouseClick(form.findChild<QAbstractButton*>("Button3"), Qt::LeftButton);
+    if (dialogs.messages.size() != 1)
+        return "(the window showed " + QByteArray::number(dialogs.messages.size()) + " messages)";
+    return contentOf(dialogs.messages.front().text.section('\n', 1));
+}
+
+void TestQuenloConvert::commandLine_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("window"); // the same entry in the window; empty: no file
+
+    const QString tryHelp = "Try 'quenlo-convert --help' for more information.\n";
+    const QStringList station = {"--call", "x", "--name", "y", "--street", "z"};
+    const QStringList homePhone = {
+        "--call",    "sq0qqq",          "--name",    "Łukasz Żółć", "--street",         "ul. Prosta 1",
+        "--city",    "Kraków",          "--mode",    "phone",       "--province",       "R - Mazowieckie",
+        "--soapbox", "Pierwszy start.", "--soapbox", "73!",         "%D/home_phone.txt"};
+    const QStringList homePhoneWindow = {
+        "Edit1=sq0qqq", "Edit2=Łukasz Żółć",         "Edit4=ul. Prosta 1",        "Edit5=Kraków",
+        "RadioButton9", "ComboBox4=R - Mazowieckie", "Memo1=Pierwszy start.\n73!"};
+
+    QTest::newRow("home phone, province and soapbox")
+        << "home_phone.txt" << homePhone << 0 << "%D/sq0qqq.cbr\n"
+        << "" << homePhoneWindow;
+    QTest::newRow("multi rtty, default province")
+        << "rtty_multi.txt"
+        << QStringList{"--call",  "sp9aaa", "--name",     "Ewa",   "--street",         "Długa 2",
+                       "--score", "1234",   "--operator", "multi", "--operators",      "SP9AAA SP9BBB",
+                       "--mode",  "rtty",   "--power",    "low",   "%D/rtty_multi.txt"}
+        << 0 << "%D/sp9aaa.cbr\n"
+        << "" << QStringList{"Edit1=sp9aaa", "Edit2=Ewa",    "Edit4=Długa 2",       "Edit7=1234",
+                             "RadioButton2", "RadioButton4", "Edit8=SP9AAA SP9BBB", "RadioButton6"};
+    QTest::newRow("single band cw, portable call, letters outside the code page")
+        << "foreign_cw.txt"
+        << QStringList{"--call",    "qq1aaa/p", "--name",  "José Ñandú", "--street",         "Main St",
+                       "--country", "日本",     "--mode",  "cw",         "--bands",          "single",
+                       "--band",    "20m",      "--email", "a@b.c",      "%D/foreign_cw.txt"}
+        << 0 << "%D/qq1aaa_p.cbr\n"
+        << "" << QStringList{"Edit1=qq1aaa/p", "Edit2=José Ñandú", "Edit4=Main St", "Edit6=日本",
+                             "Edit3=a@b.c",    "RadioButton8",     "RadioButton12", "CheckBox4"};
+    QTest::newRow("checklog, three bands")
+        << "foreign_cw.txt" << QStringList{"--call",   "QQ2BBB", "--name",     "N",
+                                           "--street", "S",      "--checklog", "--bands",
+                                           "three",    "--band", "10m",        "--band",
+                                           "160m",     "--band", "40m",        "%D/foreign_cw.txt"}
+        << 0 << "%D/qq2bbb.cbr\n"
+        << "" << QStringList{"Edit1=QQ2BBB", "Edit2=N",   "Edit4=S",   "RadioButton11",
+                             "CheckBox6",    "CheckBox1", "CheckBox3", "CheckBox7"};
+    QTest::newRow("check with a conversion: findings to stderr, file written")
+        << "home_phone.txt" << QStringList{"--check"} + homePhone << 0 << "%D/sq0qqq.cbr\n"
+        << "%D/home_phone.txt:4: blank line: it makes no QSO line\n"
+        << homePhoneWindow;
+
+    QTest::newRow("check alone, findings") << "home_phone.txt" << QStringList{"--check", "%D/home_phone.txt"}
+                                           << 1 << "%D/home_phone.txt:4: blank line: it makes no QSO line\n"
+                                           << "" << QStringList{};
+    QTest::newRow("check alone, listing that does not exist")
+        << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
+        << "quenlo-convert: File \"%D/absent.txt\" not exist!\n"
+        << QStringList{};
+    QTest::newRow("entry rule, two lines")
+        << "home_phone.txt" << QStringList{"--name", "y", "%D/home_phone.txt"} << 1 << ""
+        << "quenlo-convert: Please insert used call!\n"
+           "quenlo-convert: All marked fields must be completed!\n"
+        << QStringList{};
+    QTest::newRow("listing that does not exist")
+        << "home_phone.txt" << station + QStringList{"%D/absent.txt"} << 1 << ""
+        << "quenlo-convert: File \"%D/absent.txt\" not exist!\n"
+        << QStringList{};
+    QTest::newRow("folder as listing") << "home_phone.txt" << station + QStringList{"%D"} << 1 << ""
+                                       << "quenlo-convert: File \"%D\" not exist!\n"
+                                       << QStringList{};
+    QTest::newRow("unknown option") << "home_phone.txt" << QStringList{"--colour", "%D/home_phone.txt"} << 2
+                                    << ""
+                                    << "quenlo-convert: Unknown option 'colour'.\n" + tryHelp
+                                    << QStringList{};
+    QTest::newRow("missing value") << "home_phone.txt" << QStringList{"%D/home_phone.txt", "--call"} << 2
+                                   << ""
+                                   << "quenlo-convert: Missing value after '--call'.\n" + tryHelp
+                                   << QStringList{};
+    QTest::newRow("word an option does not take")
+        << "home_phone.txt" << station + QStringList{"--band", "2m", "%D/home_phone.txt"} << 2 << ""
+        << "quenlo-convert: --band takes 160m, 80m, 40m, 20m, 15m or 10m, not '2m'\n" + tryHelp
+        << QStringList{};
+    QTest::newRow("no category: phone qrp")
+        << "home_phone.txt" << station + QStringList{"--mode", "phone", "--power", "qrp", "%D/home_phone.txt"}
+        << 2 << ""
+        << "quenlo-convert: the contest has no category for --mode phone with --power qrp and --bands all; "
+           "use "
+           "--power high or low\n" +
+               tryHelp
+        << QStringList{};
+    QTest::newRow("multi cw, which the window turns into mixed")
+        << "home_phone.txt"
+        << station + QStringList{"--operator", "multi", "--mode", "cw", "%D/home_phone.txt"} << 2 << ""
+        << "quenlo-convert: --operator multi goes with --mode mixed or rtty: the multi-operator category is "
+           "mixed\n" +
+               tryHelp
+        << QStringList{};
+    QTest::newRow("version") << "home_phone.txt" << QStringList{"--version"} << 0 << "quenlo-convert 4.01\n"
+                             << "" << QStringList{};
+}
+
+void TestQuenloConvert::commandLine() {
+    QFETCH(QString, sample);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, window);
+
+    copySample(sample, "cli");
+    for (QString& argument : arguments)
+        argument = expand(argument);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(QString::fromUtf8(outcome.err), expand(err));
+    QCOMPARE(QString::fromUtf8(outcome.out), expand(out));
+    QCOMPARE(outcome.exitCode, exitCode);
+
+    const QStringList written = QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files);
+    if (window.isEmpty()) {
+        QCOMPARE(written, QStringList());
+        return;
+    }
+    QCOMPARE(contentOf(outcome.out.trimmed()), windowFile(sample, window));
+}
+
+void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
+    // Everyone may read the listing, no one may add a file beside it.
+    const QString listing = copySample("home_phone.txt", "cli");
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(listing, QFile::ReadOwner | QFile::ReadOther));
+    const QString folder = m_dir->filePath("cli");
+    QVERIFY(QFile::setPermissions(folder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+    const Outcome outcome = runCli({"--call", "sq0qqq", "--name", "y", "--street", "z", listing}, true);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (outcome.exitCode == kCannotDropPrivileges)
+        QSKIP("Running as root and cannot become an unprivileged user");
+    QCOMPARE(QString::fromUtf8(outcome.err), QString("quenlo-convert: File access denied.\n"));
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"home_phone.txt"});
+}
+
+QTEST_MAIN(TestQuenloConvert)
+#include "tst_quenlo_convert.moc"
