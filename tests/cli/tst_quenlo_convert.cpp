@@ -159,7 +159,7 @@ void TestQuenloConvert::commandLine_data() {
         << 0 << "%D/qq1aaa_p.cbr\n"
         << "" << QStringList{"Edit1=qq1aaa/p", "Edit2=José Ñandú", "Edit4=Main St", "Edit6=日本",
                              "Edit3=a@b.c",    "RadioButton8",     "RadioButton12", "CheckBox4"};
-    QTest::newRow("checklog, three bands")
+    QTest::newRow("checklog, three bands, line breaks and control characters in texts")
         << "foreign_cw.txt" << QStringList{"--call",   "QQ2BBB", "--name",     "N",
                                            "--street", "S",      "--checklog", "--bands",
                                            "three",    "--band", "10m",        "--band",
