@@ -18,8 +18,8 @@ StartRequest usageError(const QString& error) {
 
 StartRequest readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Converts a contest logger's ASCII listing into a Cabrillo log for the SPDX Contest."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts a contest logger's ASCII listing into a Cabrillo log for the SPDX Contest."));
     // Not addHelpOption: its --help-all is only answered by QCommandLineParser::process,
     // which ends the program itself and so cannot be tested.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
