@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Unit9.h"
 #include "fake_dialogs.h"
+#include "log_view.h"
 #include "progress_bar_sink.h"
 
 #include <QApplication>
@@ -48,7 +49,9 @@ private:
     QString copyListing(const QString& name) const;
     void fillStation(const QString& call, const QString& source);
     void convert() { QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton); }
-    QString previewText() const { return m_preview->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); }
+    QString previewText() const {
+        return m_preview->findChild<quenlo::gui::LogView*>("Memo1")->toPlainText();
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeDialogs> m_dialogs;

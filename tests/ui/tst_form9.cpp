@@ -2,10 +2,10 @@
 
 #include "Unit9.h"
 #include "io_error.h"
+#include "log_view.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,7 +29,7 @@ private slots:
     void closeBox_hidesWithoutDestroying();
 
 private:
-    QPlainTextEdit* memo() const { return m_form->findChild<QPlainTextEdit*>("Memo1"); }
+    quenlo::gui::LogView* memo() const { return m_form->findChild<quenlo::gui::LogView*>("Memo1"); }
     std::string writeLog(const QString& name, const QByteArray& bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -67,7 +67,10 @@ void TestForm9::textArea_isReadOnlyWrappedFixedPitchWithVerticalBarOnly() {
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(memo()->geometry(), m_form->rect());
     QVERIFY(memo()->isReadOnly());
-    QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Wraps at the widget's width: the end of a long line stands below its start, in view.
+    memo()->setPlainText(QString(400, 'x'));
+    QVERIFY(memo()->cursorRect(400).top() > memo()->cursorRect(0).top());
+    QVERIFY(memo()->viewport()->rect().contains(memo()->cursorRect(400)));
     QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(QFontInfo(memo()->font()).fixedPitch());

@@ -1,0 +1,194 @@
+// The preview's text view on its own: line ends that straddle two reads, selecting with the
+// keys and the mouse, copying, keeping the cursor in view, and what assistive tools see.
+
+#include "log_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using quenlo::gui::LogView;
+
+class TestLogView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadFile_lineEndAcrossTwoReads_data();
+    void loadFile_lineEndAcrossTwoReads();
+    void keys_moveAndSelect_data();
+    void keys_moveAndSelect();
+    void selectAllCopy_givesFileTextWithLfLineEnds();
+    void mouseDrag_selectsAndShiftClickExtends();
+    void cursorKeys_keepCursorInView();
+    void accessible_readOnlyTextWithSelection();
+
+private:
+    void load(const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LogView> m_view;
+};
+
+void TestLogView::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_view = std::make_unique<LogView>();
+    m_view->resize(611, 446);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void TestLogView::cleanup() {
+    m_view.reset();
+    m_dir.reset();
+}
+
+void TestLogView::load(const QByteArray& bytes) {
+    QFile file(m_dir->filePath("log.cbr"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write the fixture %s", qPrintable(file.fileName()));
+    file.close();
+    m_view->loadFile(QFile::encodeName(file.fileName()).toStdString());
+}
+
+void TestLogView::loadFile_lineEndAcrossTwoReads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<qsizetype>("lines");
+
+    // A first line that fills the first read up to its last byte.
+    const QByteArray head(LogView::kReadBlock - 1, 'a');
+    const QString a(LogView::kReadBlock - 1, 'a');
+    QTest::newRow("CR LF split") << head + "\r\nb\r\n" << a + "\nb" << qsizetype(2);
+    QTest::newRow("CR alone at the end of a read") << head + "\rb" << a + "\nb" << qsizetype(2);
+    QTest::newRow("CR, then CR LF in the next read") << head + "\r\r\nb" << a + "\n\nb" << qsizetype(3);
+    QTest::newRow("CR ends the file at the end of a read") << head + "\r" << a << qsizetype(1);
+    QTest::newRow("LF opens the next read") << head + "a\n\r\nb" << a + "a\n\nb" << qsizetype(3);
+}
+
+void TestLogView::loadFile_lineEndAcrossTwoReads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(qsizetype, lines);
+    load(bytes);
+    QCOMPARE(m_view->lineCount(), lines);
+    QCOMPARE(m_view->toPlainText(), shown);
+}
+
+void TestLogView::keys_moveAndSelect_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<qsizetype>("cursor");
+
+    // The text is "abc def\nghij\nkl"; the cursor starts at its beginning.
+    QTest::newRow("Shift+Right twice") << QKeySequence("Shift+Right, Shift+Right") << "ab" << qsizetype(2);
+    QTest::newRow("Shift+Down takes the line break") << QKeySequence("Shift+Down") << "abc def\n"
+                                                     << qsizetype(8);
+    QTest::newRow("Shift+End stops at the line's end")
+        << QKeySequence("Shift+End") << "abc def" << qsizetype(7);
+    QTest::newRow("Down keeps the column where it can")
+        << QKeySequence("End, Down, Shift+Down") << "\nkl" << qsizetype(15);
+    QTest::newRow("Shift+Down on the last row runs to the end")
+        << QKeySequence("Down, Down, Right, Shift+Down") << "l" << qsizetype(15);
+    QTest::newRow("Down on the last row stays")
+        << QKeySequence("Down, Down, Right, Down") << "" << qsizetype(14);
+    QTest::newRow("Shift+Up back over a selection")
+        << QKeySequence("Down, Right, Shift+Up, Shift+Left") << "abc def\ng" << qsizetype(0);
+    QTest::newRow("Ctrl+Shift+End to the end")
+        << QKeySequence("Right, Ctrl+Shift+End") << "bc def\nghij\nkl" << qsizetype(15);
+    QTest::newRow("a plain move drops the selection")
+        << QKeySequence("Shift+Right, Right") << "" << qsizetype(2);
+}
+
+void TestLogView::keys_moveAndSelect() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, selected);
+    QFETCH(qsizetype, cursor);
+    load("abc def\r\nghij\r\nkl\r\n");
+    QTest::keySequence(m_view.get(), keys);
+    QCOMPARE(m_view->selectedText(), selected);
+    QCOMPARE(m_view->cursorPosition(), cursor);
+}
+
+void TestLogView::selectAllCopy_givesFileTextWithLfLineEnds() {
+    QGuiApplication::clipboard()->clear();
+    load("NAME: \xA3ukasz\r\nCITY: \xA3\xF3\x64\x9F\rEND-OF-LOG:\n");
+    QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("NAME: Łukasz\nCITY: Łódź\nEND-OF-LOG:"));
+    QCOMPARE(m_view->toPlainText(), QString("NAME: Łukasz\nCITY: Łódź\nEND-OF-LOG:"));
+}
+
+void TestLogView::mouseDrag_selectsAndShiftClickExtends() {
+    load("first line\r\nsecond line\r\n");
+    QWidget* viewport = m_view->viewport();
+    const auto at = [&](qsizetype offset) { return m_view->cursorRect(offset).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at(2));
+    QTest::mouseMove(viewport, at(17));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(17));
+    QCOMPARE(m_view->selectedText(), QString("rst line\nsecond"));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at(5));
+    QCOMPARE(m_view->selectedText(), QString("rst"));
+}
+
+void TestLogView::cursorKeys_keepCursorInView() {
+    QByteArray bytes;
+    for (int line = 0; line < 1000; ++line)
+        bytes += "QSO: line " + QByteArray::number(line) + "\r\n";
+    load(bytes);
+    QScrollBar* bar = m_view->verticalScrollBar();
+    const auto cursorInView = [&] {
+        return m_view->viewport()->rect().contains(m_view->cursorRect(m_view->cursorPosition()));
+    };
+
+    QTest::keyClick(m_view.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(cursorInView());
+    QTest::keyClick(m_view.get(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    for (int press = 0; press < 60; ++press)
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    QVERIFY(cursorInView());
+    QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+    QVERIFY(cursorInView());
+    QTest::keyClick(m_view.get(), Qt::Key_PageUp, Qt::ShiftModifier);
+    QVERIFY(cursorInView());
+    QVERIFY(m_view->selectedText().startsWith("QSO: line "));
+}
+
+void TestLogView::accessible_readOnlyTextWithSelection() {
+    load("CALLSIGN: QQ1AAA\r\nEND-OF-LOG:\r\n");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_view.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 28);
+    QCOMPARE(text->text(0, text->characterCount()), QString("CALLSIGN: QQ1AAA\nEND-OF-LOG:"));
+    QCOMPARE(accessible->text(QAccessible::Value), m_view->toPlainText());
+
+    text->setSelection(0, 10, 16);
+    QCOMPARE(m_view->selectedText(), QString("QQ1AAA"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(10, 16));
+    QCOMPARE(text->offsetAtPoint(text->characterRect(20).center()), 20);
+}
+
+QTEST_MAIN(TestLogView)
+#include "tst_log_view.moc"
