@@ -112,15 +112,33 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
 
     std::vector<double> floors, engines, windows;
     std::uintmax_t logBytes = 0;
-    for (int run = 0; run < runs; ++run) {
+    const auto engineAlone = [&] {
         NullSink sink;
         const Clock::time_point start = Clock::now();
         const std::string log = quenlo::ConversionRun().run(entry, sink);
         engines.push_back(secondsSince(start));
         logBytes = fs::file_size(log);
+    };
+    const auto window = [&] {
         windows.push_back(convertThroughWindow(form, dialogs));
         QCoreApplication::processEvents();
+    };
+    const auto floor = [&] {
         floors.push_back(floorSeconds(listing, logBytes, listing.parent_path() / "floor.out"));
+    };
+    // The engine starts, since the floor needs the log's size; the window and the floor
+    // swap places from run to run, so that neither always follows the engine.
+    engineAlone();
+    for (int run = 0; run < runs; ++run) {
+        if (run % 2 == 0) {
+            window();
+            floor();
+        } else {
+            floor();
+            window();
+        }
+        if (run + 1 < runs)
+            engineAlone();
     }
     fs::remove(listing.parent_path() / "floor.out");
     std::printf("%.6f %.6f %.6f %ju\n", median(floors), median(engines), median(windows), logBytes);
@@ -202,8 +220,11 @@ SizeFigures measure(const std::string& self, const fs::path& folder, long lines,
     writeListing(listing, lines);
     figures.listingBytes = fs::file_size(listing);
 
+    // A small listing converts in milliseconds, where one disturbance of a busy machine
+    // weighs most: it gets more runs.
+    const long convertRuns = runs * std::clamp(200000 / lines, 1L, 5L);
     const std::string converted =
-        runChild({self, "--child", "convert", listing.string(), std::to_string(runs)});
+        runChild({self, "--child", "convert", listing.string(), std::to_string(convertRuns)});
     if (std::sscanf(converted.c_str(), "%lf %lf %lf %ju", &figures.floor, &figures.engine, &figures.window,
                     &figures.logBytes) != 4) {
         std::fprintf(stderr, "unexpected answer from the convert child: %s\n", converted.c_str());
@@ -230,8 +251,9 @@ SizeFigures measure(const std::string& self, const fs::path& folder, long lines,
 }
 
 void printTable(const std::vector<SizeFigures>& rows, int runs) {
-    std::printf("Window benchmark (QT_QPA_PLATFORM=%s): medians of %d runs, peaks the largest of %d\n",
-                std::getenv("QT_QPA_PLATFORM"), runs, runs);
+    std::printf("Window benchmark (QT_QPA_PLATFORM=%s): floor, engine and convert alternate, medians of\n"
+                "%d runs (up to %d for small listings); preview: median of %d runs, the largest peak\n",
+                std::getenv("QT_QPA_PLATFORM"), runs, runs * 5, runs);
     std::printf("  floor    read the listing twice, write the log's size in large blocks, one fsync\n");
     std::printf("  engine   ConversionRun::run alone, with a sink that does nothing\n");
     std::printf("  convert  the main window's Convert, from the click to the success message\n");
