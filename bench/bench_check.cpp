@@ -1,6 +1,8 @@
 // Times a check of a generated listing against converting it, the bar being that a check
 // takes at most 1.5 times as long. Each is run three times, alternating, and the best time
-// of each counts, so a slow first read from the disk does not tilt the ratio.
+// of each counts, so a slow first read from the disk does not tilt the ratio. Two listings:
+// the benchmark's usual one, which works a handful of calls, and one in which every QSO
+// has a call of its own, the worst case for the duplicate test.
 //
 //   quenlo_bench_check [lines] [work-folder]      (defaults: 1000000, the system's temp folder)
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -25,6 +28,51 @@ public:
     void hide() override {}
 };
 
+// Valid QSO lines on the six bands, each with a call no other line has.
+void writeDistinctCallListing(const fs::path& path, long lines) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::perror("listing");
+        std::exit(1);
+    }
+    static const int kFrequencies[] = {1830, 3550, 7050, 14050, 21050, 28050};
+    for (long i = 0; i < lines; ++i) {
+        const std::string call = "QQ" + std::to_string(i % 10) + static_cast<char>('A' + i % 26) +
+                                 static_cast<char>('A' + i / 26 % 26) + std::to_string(i / 676);
+        std::fprintf(f, "%6ld %11s %02ld%02ld    %5d %-14s599 599 %03ld   \r\n", i % 1000000,
+                     i % 400 == 0 ? "2004-04-04" : "", i / 60 % 24, i % 60, kFrequencies[i % 6], call.c_str(),
+                     i % 1000);
+    }
+    std::fclose(f);
+}
+
+struct Times {
+    double conversion = 1e9;
+    double check = 1e9;
+    std::int64_t findings = 0;
+};
+
+Times measure(const quenlo::ContestEntry& entry) {
+    Times best;
+    for (int round = 0; round < 3; ++round) {
+        SilentSink sink;
+        auto start = Clock::now();
+        (void)quenlo::ConversionRun().run(entry, sink);
+        best.conversion = std::min(best.conversion, secondsSince(start));
+
+        start = Clock::now();
+        best.findings = quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {});
+        best.check = std::min(best.check, secondsSince(start));
+    }
+    return best;
+}
+
+void print(const char* listing, const Times& times) {
+    std::printf("%-15s conversion %.3f s   check %.3f s (%lld findings)   check/conversion %.2f\n", listing,
+                times.conversion, times.check, static_cast<long long>(times.findings),
+                times.check / times.conversion);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,38 +81,30 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     const fs::path source = folder / "listing.txt";
     writeListing(source, lines);
+    const fs::path distinct = folder / "distinct.txt";
+    writeDistinctCallListing(distinct, lines);
 
     quenlo::ContestEntry entry;
     entry.callSign = "QQ1AAA";
     entry.fullName = "Bench";
     entry.street = "Street";
     entry.mode = quenlo::ModeChoice::CW;
-    entry.sourcePath = source.string();
-
-    double convertBest = 1e9;
-    double checkBest = 1e9;
-    std::int64_t findings = 0;
+    Times usual;
+    Times worst;
     try {
-        for (int round = 0; round < 3; ++round) {
-            SilentSink sink;
-            auto start = Clock::now();
-            (void)quenlo::ConversionRun().run(entry, sink);
-            convertBest = std::min(convertBest, secondsSince(start));
-
-            start = Clock::now();
-            findings = quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {});
-            checkBest = std::min(checkBest, secondsSince(start));
-        }
+        entry.sourcePath = source.string();
+        usual = measure(entry);
+        entry.sourcePath = distinct.string();
+        worst = measure(entry);
     } catch (const quenlo::IoError& e) {
         std::fprintf(stderr, "bench failed: %s\n", e.what());
         return 1;
     }
 
-    std::printf("lines            %ld (%lld findings)\n", lines, static_cast<long long>(findings));
-    std::printf("conversion       %.3f s\n", convertBest);
-    std::printf("check            %.3f s\n", checkBest);
-    std::printf("check/conversion %.2f (at most 1.50)\n", checkBest / convertBest);
-    std::printf("peak resident    %ld KiB\n", peakResidentKiB());
+    std::printf("lines %ld, the bar: check/conversion at most 1.50\n", lines);
+    print("usual listing", usual);
+    print("distinct calls", worst);
+    std::printf("peak resident   %ld KiB\n", peakResidentKiB());
     fs::remove_all(folder);
-    return checkBest <= 1.5 * convertBest ? 0 : 1;
+    return usual.check <= 1.5 * usual.conversion ? 0 : 1;
 }

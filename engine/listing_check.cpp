@@ -3,10 +3,10 @@
 #include "line_reader.h"
 #include "qso_transcriber.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <new>
 #include <system_error>
 #include <utility>
 
@@ -29,7 +29,6 @@ constexpr int kNoBand = -1;
 
 constexpr std::size_t kCallWidth = 14;         // columns 34-47
 constexpr std::size_t kExchangeColumn = 55;    // where the received exchange starts
-constexpr std::size_t kInitialSlots = 1 << 12; // a small listing never regrows
 constexpr std::size_t kBytesPerLineGuess = 64; // a QSO line runs 60 to 70 bytes
 
 bool isDigit(char c) {
@@ -88,61 +87,74 @@ bool isReport(std::string_view piece) {
            isDigit(piece[2]);
 }
 
-std::uint64_t mixed(std::uint64_t a, std::uint64_t b) {
-    std::uint64_t h = a * 0x9e3779b97f4a7c15ULL ^ (b + 0x632be59bd9b4e019ULL + (a << 6) + (a >> 2));
-    h ^= h >> 31;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    return h ^ (h >> 29);
+// A QSO line's worked call (at most 14 bytes), band and mode code's first letter (C, P or R
+// tells the codes apart) in 16 bytes, so that comparing two is comparing two pairs of words.
+void duplicateKeyOf(std::string_view call, int band, std::string_view modeCode, std::uint64_t (&key)[2]) {
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, call.data(), std::min(call.size(), kCallWidth));
+    bytes[14] = static_cast<unsigned char>(band);
+    bytes[15] = static_cast<unsigned char>(modeCode.front());
+    std::memcpy(key, bytes, sizeof key);
+}
+
+// A guess at the number of lines, for reserving room: a QSO line runs 60 to 70 bytes.
+std::size_t expectedLinesOf(const std::string& path) {
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    return size == static_cast<std::uintmax_t>(-1) ? 0 : static_cast<std::size_t>(size / kBytesPerLineGuess);
 }
 
 } // namespace
 
-ListingCheck::ListingCheck(ModeChoice mode, std::size_t expectedLines) : m_rtty(mode == ModeChoice::RTTY) {
-    std::size_t slotCount = kInitialSlots;
-    while (slotCount < expectedLines * 2)
-        slotCount *= 2;
-    m_slots = zeroedSlots(slotCount);
-    m_slotCount = slotCount;
-}
-
-std::unique_ptr<ListingCheck::Slot[], ListingCheck::FreeSlots> ListingCheck::zeroedSlots(std::size_t count) {
-    auto* memory = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
-    if (!memory)
-        throw std::bad_alloc();
-    return std::unique_ptr<Slot[], FreeSlots>(memory);
-}
-
-std::int64_t ListingCheck::findOrInsert(const std::uint64_t (&key)[2], std::int64_t line) {
-    if ((m_used + 1) * 2 > m_slotCount)
-        grow();
-    const std::size_t mask = m_slotCount - 1;
-    for (std::size_t i = mixed(key[0], key[1]) & mask;; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.line == 0) {
-            slot = Slot{{key[0], key[1]}, line};
-            ++m_used;
-            return 0;
-        }
-        if (slot.key[0] == key[0] && slot.key[1] == key[1])
-            return slot.line;
-    }
-}
-
-void ListingCheck::grow() {
-    const std::size_t oldCount = m_slotCount;
-    std::unique_ptr<Slot[], FreeSlots> old = std::exchange(m_slots, zeroedSlots(oldCount * 2));
-    m_slotCount = oldCount * 2;
-    const std::size_t mask = m_slotCount - 1;
-    for (std::size_t j = 0; j < oldCount; ++j) {
-        const Slot& slot = old[j];
-        if (slot.line == 0)
+std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mode) {
+    struct Record {
+        std::uint64_t key[2];
+        std::int64_t line;
+    };
+    std::vector<Record> records;
+    records.reserve(expectedLinesOf(path));
+    std::string storage;
+    SourceLineReader reader(path);
+    std::int64_t number = 0;
+    do {
+        const std::string_view sourceLine = reader.readLineView();
+        ++number;
+        if (isBlankLine(sourceLine))
             continue;
-        std::size_t i = mixed(slot.key[0], slot.key[1]) & mask;
-        while (m_slots[i].line != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
+        const SourceColumns source = readColumns(sourceLine, storage);
+        const std::string_view call = trimmed(columns(source.line, 34, 47));
+        const int band = bandOf(trimmed(columns(source.line, 28, 32)));
+        if (call.empty() || band == kNoBand)
+            continue;
+        Record record{{0, 0}, number};
+        duplicateKeyOf(call, band, mode == ModeChoice::RTTY ? std::string_view("RY") : modeCodeOf(source),
+                       record.key);
+        records.push_back(record);
+    } while (!reader.atEnd());
+    reader.close();
+
+    // Equal keys come side by side, each run in line order; its first line is the earlier one.
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+        if (a.key[0] != b.key[0])
+            return a.key[0] < b.key[0];
+        if (a.key[1] != b.key[1])
+            return a.key[1] < b.key[1];
+        return a.line < b.line;
+    });
+    std::vector<DuplicateLine> duplicates;
+    for (std::size_t first = 0, i = 1; i < records.size(); ++i) {
+        if (records[i].key[0] == records[first].key[0] && records[i].key[1] == records[first].key[1])
+            duplicates.push_back({records[i].line, records[first].line});
+        else
+            first = i;
     }
+    std::sort(duplicates.begin(), duplicates.end(),
+              [](const DuplicateLine& a, const DuplicateLine& b) { return a.line < b.line; });
+    return duplicates;
 }
+
+ListingCheck::ListingCheck(ModeChoice mode, std::vector<DuplicateLine> duplicates)
+    : m_rtty(mode == ModeChoice::RTTY), m_duplicates(std::move(duplicates)) {}
 
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
@@ -214,37 +226,25 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     else if (trimmed(columns(line, 55, 59)).empty())
         found(FindingKind::NoReceivedExchange, "no received exchange");
 
-    if (call.empty() || band == kNoBand)
+    if (m_nextDuplicate == m_duplicates.size() || m_duplicates[m_nextDuplicate].line != m_lineNumber)
         return;
-    const std::string_view modeCode = m_rtty ? std::string_view("RY") : modeCodeOf(source);
-    // Fixed-size key: the call (at most 14 bytes), the band and the mode code's first letter
-    // (C, P or R tells the three codes apart).
-    unsigned char bytes[16] = {};
-    std::memcpy(bytes, call.data(), call.size());
-    bytes[14] = static_cast<unsigned char>(band);
-    bytes[15] = static_cast<unsigned char>(modeCode.front());
-    std::uint64_t key[2];
-    std::memcpy(key, bytes, sizeof key);
-    if (const std::int64_t earlier = findOrInsert(key, m_lineNumber)) {
-        Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
-        finding.earlierLine = earlier;
-        finding.message += std::to_string(earlier);
-        finding.message += ": ";
-        finding.message += call;
-        finding.message += " on ";
-        finding.message += kBandRanges[static_cast<std::size_t>(band)].name;
-        finding.message += ", ";
-        finding.message += modeCode;
-        report(finding);
-    }
+    const std::int64_t earlier = m_duplicates[m_nextDuplicate++].earlierLine;
+    if (band == kNoBand) // only with duplicates of another listing
+        return;
+    Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
+    finding.earlierLine = earlier;
+    finding.message += std::to_string(earlier);
+    finding.message += ": ";
+    finding.message += call;
+    finding.message += " on ";
+    finding.message += kBandRanges[static_cast<std::size_t>(band)].name;
+    finding.message += ", ";
+    finding.message += m_rtty ? std::string_view("RY") : modeCodeOf(source);
+    report(finding);
 }
 
 std::int64_t checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    std::error_code ignored;
-    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
-    const std::size_t expected =
-        size == static_cast<std::uintmax_t>(-1) ? 0 : static_cast<std::size_t>(size / kBytesPerLineGuess);
-    ListingCheck check(mode, expected);
+    ListingCheck check(mode, findDuplicates(path, mode));
     std::int64_t count = 0;
     const FindingHandler counting = [&](const Finding& finding) {
         ++count;

@@ -3,11 +3,10 @@
 #include "contest_entry.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quenlo {
 
@@ -39,37 +38,37 @@ struct Finding {
 
 using FindingHandler = std::function<void(const Finding&)>;
 
+// A line that repeats the worked call, band and mode code of an earlier QSO line, and the
+// first line that had them.
+struct DuplicateLine {
+    std::int64_t line = 0;
+    std::int64_t earlierLine = 0;
+    friend bool operator==(const DuplicateLine&, const DuplicateLine&) = default;
+};
+
+// The duplicates of the listing at `path`, read as the conversion reads it, in line order.
+// `mode` decides the mode code: RTTY entries are always "RY". One pass that keeps 24 bytes a
+// QSO line and sorts them, rather than a hash table probed at random: on a listing of a
+// million distinct calls those random accesses cost more than the rest of the check.
+// Throws IoError when the listing cannot be opened or read.
+[[nodiscard]] std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mode);
+
 // Checks listing lines one by one, in file order, against what a conversion needs to write
-// a QSO line that a log checker reads right. Carries what a conversion carries (the date)
-// and what a duplicate needs (every earlier worked call, band and mode code). One check
-// serves one listing.
+// a QSO line that a log checker reads right. Carries what a conversion carries (the date).
+// One check serves one listing.
 class ListingCheck {
 public:
-    // `mode` decides the mode code of the duplicate test: RTTY entries are always "RY".
-    // `expectedLines` sizes the duplicate index up front; a guess too small only costs a
-    // regrowth.
-    explicit ListingCheck(ModeChoice mode, std::size_t expectedLines = 0);
+    // `mode` decides the mode code named in a duplicate's message. `duplicates` are those
+    // of the same listing, in line order (findDuplicates); each is reported at its line.
+    ListingCheck(ModeChoice mode, std::vector<DuplicateLine> duplicates);
 
     // Checks the next line (as SourceLineReader returns it) and hands each finding to
-    // `report`, in the order of the columns. The finding lives only for the call: one is
-    // reused for all, so a listing full of findings costs no allocation per finding. Never
-    // fails; a finding is no error.
+    // `report`, in the order of the columns, a duplicate last. The finding lives only for
+    // the call: one is reused for all, so a listing full of findings costs no allocation
+    // per finding. Never fails; a finding is no error.
     void checkLine(std::string_view line, const FindingHandler& report);
 
 private:
-    struct Slot {
-        std::uint64_t key[2];
-        std::int64_t line; // 0: free, so that zeroed memory is an empty index
-    };
-    struct FreeSlots {
-        void operator()(Slot* memory) const noexcept { std::free(memory); }
-    };
-
-    // The earlier line with the same key, or 0 after recording this one.
-    std::int64_t findOrInsert(const std::uint64_t (&key)[2], std::int64_t line);
-    void grow();
-    static std::unique_ptr<Slot[], FreeSlots> zeroedSlots(std::size_t count);
-
     // Fills the reused finding; the message starts as `text`, and the caller appends to it.
     Finding& start(FindingKind kind, std::string_view text);
 
@@ -78,17 +77,14 @@ private:
     Finding m_finding;
     bool m_haveDate = false;
     std::string m_withoutToken;
-    // Open addressing, a power of two long, at most half full. From calloc: the system hands
-    // out zeroed pages as they are first touched, so an index sized for a large listing
-    // costs only the pages its calls land on.
-    std::unique_ptr<Slot[], FreeSlots> m_slots;
-    std::size_t m_slotCount = 0;
-    std::size_t m_used = 0;
+    std::vector<DuplicateLine> m_duplicates;
+    std::size_t m_nextDuplicate = 0;
 };
 
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode
-// tokens) and hands every finding of ListingCheck to `report`, in line order. Returns the
-// number of findings. Throws IoError when the listing cannot be opened or read.
+// tokens), twice: findDuplicates, then ListingCheck, whose every finding goes to `report`
+// in line order. Returns the number of findings. Throws IoError when the listing cannot be
+// opened or read.
 std::int64_t checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
 
 } // namespace quenlo

@@ -115,20 +115,25 @@ TEST(ListingCheck, SampleListingReportsOnlyItsBlankLine) {
     EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), expected);
 }
 
-TEST(ListingCheck, ManyDistinctCallsRegrowTheIndexAndKeepEveryEarlierLine) {
-    ListingCheck check(ModeChoice::CW);
-    std::vector<Finding> findings;
-    const auto report = [&](const Finding& f) { findings.push_back(f); };
-    const int calls = 20000; // well past the initial index
+TEST(ListingCheck, ManyDistinctCallsEachNameTheirFirstLine) {
+    TempDir dir;
+    const std::string listing = dir.file("many.txt");
+    const int calls = 20000;
+    std::string text;
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < calls; ++i) {
-            const std::string call = "QQ" + std::to_string(i);
-            check.checkLine(Qso{.date = "2004-04-04", .call = call.c_str()}.line(), report);
-        }
-    ASSERT_EQ(findings.size(), static_cast<std::size_t>(calls));
+        for (int i = 0; i < calls; ++i)
+            text += Qso{.date = "2004-04-04", .call = ("QQ" + std::to_string(i)).c_str()}.line() + "\r\n";
+    text += Qso{.date = "2004-04-04", .call = "QQ0"}.line() + "\r\n"; // a third time: still line 1
+    test::writeFile(listing, text);
+
+    const std::vector<Finding> findings = checkFile(listing, ModeChoice::CW);
+    ASSERT_EQ(findings.size(), static_cast<std::size_t>(calls + 1));
+    EXPECT_EQ(findings.front().line, calls + 1);
     EXPECT_EQ(findings.front().earlierLine, 1);
-    EXPECT_EQ(findings.back().line, 2 * calls);
-    EXPECT_EQ(findings.back().earlierLine, calls);
+    EXPECT_EQ(findings[calls - 1].line, 2 * calls);
+    EXPECT_EQ(findings[calls - 1].earlierLine, calls);
+    EXPECT_EQ(findings.back().line, 2 * calls + 1);
+    EXPECT_EQ(findings.back().message, "duplicate of line 1: QQ0 on 40m, PH");
 }
 
 TEST(ListingCheck, MissingListingThrowsIoError) {
