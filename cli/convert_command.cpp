@@ -90,8 +90,8 @@ struct Options {
     QCommandLineOption version{"version", "Show the version and exit."};
     QCommandLineOption check{"check", "Check the listing for lines a log checker would drop or misread."};
 
-    // The options that make a --check convert as well; --mode only tells the check how the
-    // entry reads its mode codes.
+    // Every option of the entry. Each but --mode makes a --check convert as well: --mode
+    // only tells the check how the entry reads its mode codes.
     [[nodiscard]] std::array<const QCommandLineOption*, 16> entryOptions() const {
         return {&call,    &score,         &name,     &email, &street, &city,  &country, &operators,
                 &soapbox, &operatorClass, &checkLog, &mode,  &bands,  &power, &band,    &province};
