@@ -165,6 +165,13 @@ private:
             data += written;
             left -= static_cast<std::size_t>(written);
         }
+#if defined(__linux__)
+        // Starts the disk write of this block now, while the next ones are made, so that the
+        // flush before the rename waits for little more than the last block. Only a hint:
+        // the flush in close() is what makes the file durable, and reports any failure.
+        ::sync_file_range(m_fd, m_written, static_cast<off_t>(m_buffer.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_written += static_cast<off_t>(m_buffer.size());
         m_buffer.clear();
     }
 
@@ -190,6 +197,7 @@ private:
     std::string m_temporaryPath;
     int m_fd = -1;
     std::string m_buffer;
+    off_t m_written = 0; // bytes handed to the system so far
     bool m_committed = false;
 };
 

@@ -2,9 +2,14 @@
 
 #include "io_error.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quenlo {
 namespace {
@@ -18,9 +23,23 @@ bool isStop(char c) {
     return c == kCr || c == kLf || c == kCtrlZ;
 }
 
-// The first CR, LF or Ctrl-Z in [from, end), or end. Eight bytes at a time, it looks for any
-// byte below 27, which all three are; only a word with such a byte is looked at byte by byte.
+// The first CR, LF or Ctrl-Z in [from, end), or end: the one loop that every byte of a
+// listing passes through, twice. Sixteen bytes at a time where the processor has SSE2 (every
+// x86-64 has), else eight at a time looking for any byte below 27, which all three are.
 const char* findStop(const char* from, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8(kCr);
+    const __m128i lf = _mm_set1_epi8(kLf);
+    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                           _mm_cmpeq_epi8(bytes, ctrlZ));
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0)
+            return from + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#else
     constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (; end - from >= 8; from += 8) {
@@ -33,6 +52,7 @@ const char* findStop(const char* from, const char* end) {
                 return from + i;
         }
     }
+#endif
     for (; from != end; ++from) {
         if (isStop(*from))
             return from;
