@@ -40,7 +40,6 @@ namespace fs = std::filesystem;
 using namespace quenlo;
 using quenlo::fuzz::check;
 
-constexpr char kCtrlZ = '\x1a';
 constexpr const char* kSourceName = "listing.txt";
 
 // How a run is made to fail. The fuzzer runs as root, which no permission stops, so every
@@ -57,23 +56,6 @@ constexpr int kLastFailure = static_cast<int>(Failure::SinkThrows);
 
 // What the sink throws when told to; nothing in the engine may swallow it.
 struct SinkAbort {};
-
-// The source lines by the line rules alone: the data ends at the first Ctrl-Z; CR LF, CR
-// and LF each end a line; read-then-test, so a line end at the very end adds no line and
-// empty data is one empty line.
-std::vector<std::string> sourceLinesOf(std::string_view data) {
-    data = data.substr(0, data.find(kCtrlZ));
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    do {
-        const std::size_t stop = std::min(data.find_first_of("\r\n", pos), data.size());
-        lines.emplace_back(data.substr(pos, stop - pos));
-        pos = stop;
-        if (pos < data.size())
-            pos += data.substr(pos, 2) == "\r\n" ? 2 : 1;
-    } while (pos < data.size());
-    return lines;
-}
 
 bool isBlank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -334,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the file must hold, from the rules alone and the transcriber, which has a target
     // of its own.
-    const std::vector<std::string> sourceLines = sourceLinesOf(listing);
+    const std::vector<std::string> sourceLines = quenlo::fuzz::linesByTheRules(listing);
     const auto lineCount = static_cast<std::int64_t>(sourceLines.size());
     const std::vector<std::string> header = headerLinesOf(entry);
     std::vector<std::string> qsoLines;

@@ -28,23 +28,6 @@ using quenlo::fuzz::check;
 constexpr std::size_t kReaderBufferSize = 64 * 1024; // the reader's own buffer size
 constexpr char kCtrlZ = '\x1a';
 
-// The lines by the rules alone: the data ends at the first Ctrl-Z; CR LF, CR and LF each
-// end a line; read-then-test, so a line end right at the end adds no line and empty data
-// is one empty line.
-std::vector<std::string> expectedLines(std::string_view data) {
-    data = data.substr(0, data.find(kCtrlZ));
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    do {
-        const std::size_t stop = std::min(data.find_first_of("\r\n", pos), data.size());
-        lines.emplace_back(data.substr(pos, stop - pos));
-        pos = stop;
-        if (pos < data.size())
-            pos += data.substr(pos, 2) == "\r\n" ? 2 : 1;
-    } while (pos < data.size());
-    return lines;
-}
-
 std::string listingFrom(FuzzedDataProvider& input) {
     const auto placement = input.ConsumeIntegralInRange<unsigned>(0, 2);
     const auto shortOfBoundary = input.ConsumeIntegralInRange<std::size_t>(0, 255);
@@ -87,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile file;
     FuzzedDataProvider input(data, size);
     const std::string listing = listingFrom(input);
-    const std::vector<std::string> expected = expectedLines(listing);
+    const std::vector<std::string> expected = quenlo::fuzz::linesByTheRules(listing);
 
     std::vector<std::string> lines;
     try {
