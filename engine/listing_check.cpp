@@ -10,6 +10,11 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace quenlo {
 namespace {
 
@@ -27,9 +32,11 @@ constexpr std::array<ContestBandRange, kBandCount> kBandRanges = {{{1800, 2000, 
                                                                    {28000, 29700, "10m"}}};
 constexpr int kNoBand = -1;
 
-constexpr std::size_t kCallWidth = 14;         // columns 34-47
-constexpr std::size_t kExchangeColumn = 55;    // where the received exchange starts
-constexpr std::size_t kBytesPerLineGuess = 64; // a QSO line runs 60 to 70 bytes
+constexpr std::size_t kCallWidth = 14;      // columns 34-47
+constexpr std::size_t kExchangeColumn = 55; // where the received exchange starts
+// A QSO line runs 60 to 70 bytes; guessing short reserves room for every line of a real
+// listing at once, and the room no line takes is never touched.
+constexpr std::size_t kBytesPerLineGuess = 40;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -97,11 +104,25 @@ void duplicateKeyOf(std::string_view call, int band, std::string_view modeCode, 
     std::memcpy(key, bytes, sizeof key);
 }
 
-// A guess at the number of lines, for reserving room: a QSO line runs 60 to 70 bytes.
+// A guess at the number of lines, for reserving room: growing the index later would copy
+// all of it into new memory.
 std::size_t expectedLinesOf(const std::string& path) {
     std::error_code ignored;
     const std::uintmax_t size = std::filesystem::file_size(path, ignored);
     return size == static_cast<std::uintmax_t>(-1) ? 0 : static_cast<std::size_t>(size / kBytesPerLineGuess);
+}
+
+// The index of a large listing fills tens of megabytes, and each 4 KiB page of it is first
+// touched by a push_back; on some systems those faults cost more than the whole check. One
+// 2 MiB page takes the place of 512. Only a hint: nothing depends on it being taken.
+void preferLargePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__)
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(pageSize - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 } // namespace
@@ -113,6 +134,7 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
     };
     std::vector<Record> records;
     records.reserve(expectedLinesOf(path));
+    preferLargePages(records.data(), records.capacity() * sizeof(Record));
     std::string storage;
     SourceLineReader reader(path);
     std::int64_t number = 0;
