@@ -9,10 +9,9 @@ namespace {
 constexpr std::array<std::string_view, kBandCount> kBandPieces = {"160M ", "80M ", "40M ",
                                                                   "20M ",  "15M ", "10M "};
 
-// Compared with the call sign's first two characters. Unlike the prefixes that show the
-// province selector, this list has no "SQ".
+// Each list is compared with the call sign's first two characters. Home stations name their
+// province; the RTTY home categories take a list without "SQ".
 constexpr std::array<std::string_view, 6> kHomePrefixes = {"SP", "SQ", "SO", "3Z", "SN", "HF"};
-
 constexpr std::array<std::string_view, 5> kRttyHomePrefixes = {"SP", "SN", "3Z", "SO", "HF"};
 
 EntryProblem systemBox(std::string message, std::string caption = "Error") {
@@ -32,12 +31,11 @@ std::string bandPieces(const BandSet& bands) {
     return pieces;
 }
 
-bool passesRttyHomeTest(const std::string& callSign) {
-    if (callSign.size() < 2)
-        return false;
-    const std::string_view prefix(callSign.data(), 2);
-    for (std::string_view home : kRttyHomePrefixes) {
-        if (prefix == home)
+template <std::size_t N>
+bool startsWithOneOf(std::string_view callSign, const std::array<std::string_view, N>& prefixes) {
+    const std::string_view start = callSign.substr(0, 2);
+    for (std::string_view prefix : prefixes) {
+        if (start == prefix)
             return true;
     }
     return false;
@@ -81,6 +79,15 @@ std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileE
     return std::nullopt;
 }
 
+std::string lineBreaksAsBlanks(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return line;
+}
+
 std::string singleLineText(std::string_view text) {
     std::string line;
     line.reserve(text.size());
@@ -98,12 +105,7 @@ std::string singleLineText(std::string_view text) {
 }
 
 bool isHomeCallSign(std::string_view callSign) {
-    const std::string_view start = callSign.substr(0, 2);
-    for (std::string_view home : kHomePrefixes) {
-        if (start == home)
-            return true;
-    }
-    return false;
+    return startsWithOneOf(callSign, kHomePrefixes);
 }
 
 std::string categoryText(const ContestEntry& entry) {
@@ -111,7 +113,7 @@ std::string categoryText(const ContestEntry& entry) {
         return "CHECKLOG";
     const bool multi = entry.operatorClass == OperatorClass::Multi;
     if (entry.mode == ModeChoice::RTTY) {
-        if (passesRttyHomeTest(entry.callSign))
+        if (startsWithOneOf(entry.callSign, kRttyHomePrefixes))
             return multi ? "D1" : "D";
         return multi ? "B" : "A";
     }

@@ -85,6 +85,10 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
 [[nodiscard]] std::optional<EntryProblem> validateEntry(const ContestEntry& entry,
                                                         const FileExistsTest& fileExists);
 
+// An entry text as the engine writes it: each CR and each LF a blank, so that no caller can
+// break a line of the file.
+[[nodiscard]] std::string lineBreaksAsBlanks(std::string_view text);
+
 // The operator's text as one line of the file: CR LF, CR, LF and TAB become one blank each,
 // and every other control character (below 32, and 127) goes. Any encoding whose bytes
 // below 128 are ASCII (Windows-1250, UTF-8) passes through otherwise unchanged.

@@ -201,17 +201,12 @@ private:
     bool m_committed = false;
 };
 
-// An entry text as it goes into the header: a line break in it would start a line of its
-// own, which a reader would take for another tag.
-void appendOneLine(std::string& out, std::string_view text) {
-    for (char c : text)
-        out += c == '\r' || c == '\n' ? ' ' : c;
-}
-
 void writeHeader(PendingOutput& out, const ContestEntry& entry) {
+    // A line break in a value would start a line of its own, which a reader would take for
+    // another tag.
     auto tagged = [&out](std::string_view tag, std::string_view value) {
         out.buffer() += tag;
-        appendOneLine(out.buffer(), value);
+        out.buffer() += lineBreaksAsBlanks(value);
         out.endLine();
     };
     out.writeLine("START-OF-LOG: 2.0");

@@ -25,10 +25,10 @@ class ConversionRun {
 public:
     // Converts the listing at entry.sourcePath into a Cabrillo file beside it, named after
     // entry.fileNameCallSign (or entry.callSign when that is empty) as outputPathFor says,
-    // and returns the output path. The entry must have passed validateEntry. The file is written to a
-    // temporary file in the output folder and moved over the output path only when it is
-    // complete, so on failure an earlier file of that name stays exactly as it was and no
-    // temporary is left behind.
+    // and returns the output path. The entry must have passed validateEntry. The file is
+    // written to a temporary file in the output folder and moved over the output path only
+    // when it is complete, so on failure an earlier file of that name stays exactly as it
+    // was and no temporary is left behind.
     // Throws IoError on the first file operation that fails, and with the description
     // "Output file would replace the source file" when the output path names the source;
     // both after setRange, and no sink call follows the failure.

@@ -123,15 +123,6 @@ private:
     char* m_end = m_line;
 };
 
-// A text of the entry as it goes into a QSO line: a line break in it would split the line.
-std::string withoutLineBreaks(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    return text;
-}
-
 } // namespace
 
 bool isBlankLine(std::string_view line) {
@@ -160,14 +151,15 @@ std::string_view modeCodeOf(const SourceColumns& source) {
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
     : m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
-    const std::string call = withoutLineBreaks(entry.callSign.substr(0, kOwnCallWidth));
+    const std::string call = lineBreaksAsBlanks(entry.callSign.substr(0, kOwnCallWidth));
     m_callPiece.fill(' ');
     std::copy(call.begin(), call.end(), m_callPiece.begin());
     // Six blanks and the letter that opens the chosen item; a blank stands in for a missing
     // letter, so the fields after it keep their columns.
     m_sentExchange.fill(' ');
     if (!entry.provinceText.empty())
-        m_sentExchange[kExchangeWidth - 1] = withoutLineBreaks(entry.provinceText.substr(0, 1)).front();
+        m_sentExchange[kExchangeWidth - 1] =
+            lineBreaksAsBlanks(std::string_view(entry.provinceText).substr(0, 1)).front();
 }
 
 std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
