@@ -84,11 +84,7 @@ int main(int argc, char** argv) {
     const fs::path distinct = folder / "distinct.txt";
     writeDistinctCallListing(distinct, lines);
 
-    quenlo::ContestEntry entry;
-    entry.callSign = "QQ1AAA";
-    entry.fullName = "Bench";
-    entry.street = "Street";
-    entry.mode = quenlo::ModeChoice::CW;
+    quenlo::ContestEntry entry = benchEntry(source);
     Times usual;
     Times worst;
     try {

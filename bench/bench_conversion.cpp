@@ -39,12 +39,7 @@ int main(int argc, char** argv) {
     const fs::path source = folder / "listing.txt";
     writeListing(source, lines);
 
-    quenlo::ContestEntry entry;
-    entry.callSign = "QQ1AAA";
-    entry.fullName = "Bench";
-    entry.street = "Street";
-    entry.mode = quenlo::ModeChoice::CW;
-    entry.sourcePath = source.string();
+    const quenlo::ContestEntry entry = benchEntry(source);
 
     CountingSink sink;
     const auto start = Clock::now();

@@ -62,6 +62,16 @@ double floorSeconds(const std::filesystem::path& source, std::uintmax_t outputBy
     return secondsSince(start);
 }
 
+ContestEntry benchEntry(const std::filesystem::path& source) {
+    ContestEntry entry;
+    entry.callSign = "QQ1AAA";
+    entry.fullName = "Bench";
+    entry.street = "Street";
+    entry.mode = ModeChoice::CW;
+    entry.sourcePath = source.string();
+    return entry;
+}
+
 long peakResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string key;

@@ -3,6 +3,8 @@
 // What both benchmarks share: a generated listing, the floor that a conversion is measured
 // against, and the process's peak memory.
 
+#include "contest_entry.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,9 @@ void writeListing(const std::filesystem::path& path, long lines);
 // twice, write `outputBytes` to `target` in large blocks and flush it to the disk once.
 [[nodiscard]] double floorSeconds(const std::filesystem::path& source, std::uintmax_t outputBytes,
                                   const std::filesystem::path& target);
+
+// The entry every benchmark converts with: a foreign CW station, so the selector is hidden.
+[[nodiscard]] ContestEntry benchEntry(const std::filesystem::path& source);
 
 // The process's peak resident memory so far, in KiB (VmHWM), or -1 when unknown.
 [[nodiscard]] long peakResidentKiB();
