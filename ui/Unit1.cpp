@@ -6,6 +6,7 @@
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"
+#include "station_settings.h"
 #include "ui_Unit1.h"
 #include "windows1250.h"
 
@@ -176,6 +177,11 @@ void TForm1::setPreview(TForm9* preview) {
     m_preview = preview;
 }
 
+void TForm1::keepStationDataIn(quenlo::gui::StationSettings& settings) {
+    m_stationSettings = &settings;
+    settings.restore(*m_ui);
+}
+
 void TForm1::connectCommand(QPushButton* button, void (TForm1::*handler)()) {
     connect(button, &QPushButton::clicked, this, [this, handler] {
         quenlo::gui::runReportingFailures(*m_dialogs, this, [this, handler] { (this->*handler)(); });
@@ -302,6 +308,9 @@ void TForm1::Button3Click() {
     }
     quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
     const std::string outputPath = quenlo::ConversionRun().run(entry, progress);
+    // The file is written: from now on this is the station the operator uses.
+    if (m_stationSettings)
+        m_stationSettings->keep(*m_ui);
     m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
                           QString::fromUtf8(texts::kSavedAs) + pathOfBytes(outputPath),
                           MessageIcon::Information);

@@ -12,7 +12,8 @@ class TForm1;
 }
 namespace quenlo::gui {
 class Dialogs;
-}
+class StationSettings;
+} // namespace quenlo::gui
 class QKeyEvent;
 class QPushButton;
 class TForm9;
@@ -32,6 +33,11 @@ public:
 
     // Where Convert shows the written file; without one, Convert ends after its message.
     void setPreview(TForm9* preview);
+
+    // Restores the station data kept in `settings` now, and keeps the window's there after
+    // every conversion that writes its file. Without one nothing is read or kept.
+    // `settings` must outlive the window.
+    void keepStationDataIn(quenlo::gui::StationSettings& settings);
 
     // The entry as the controls hold it now: texts as Windows-1250 bytes, paths in the
     // platform's own encoding, the soapbox as the memo displays its lines.
@@ -80,6 +86,7 @@ private:
     quenlo::gui::Dialogs* m_dialogs;
     std::unique_ptr<Ui::TForm1> m_ui;
     TForm9* m_preview = nullptr;
+    quenlo::gui::StationSettings* m_stationSettings = nullptr;
     // The open-file dialog opens on the last file the operator confirmed.
     QString m_lastSourceFile;
 };

@@ -1,0 +1,249 @@
+#include "station_settings.h"
+
+#include "ui_Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quenlo::gui {
+namespace {
+
+Q_LOGGING_CATEGORY(lcStationSettings, "quenlo.settings")
+
+struct TextField {
+    const char* key;
+    QLineEdit* Ui::TForm1::*edit;
+};
+
+const TextField kTextFields[] = {
+    {"Station/CallSign", &Ui::TForm1::Edit1},  {"Station/Name", &Ui::TForm1::Edit2},
+    {"Station/Email", &Ui::TForm1::Edit3},     {"Station/Street", &Ui::TForm1::Edit4},
+    {"Station/City", &Ui::TForm1::Edit5},      {"Station/Country", &Ui::TForm1::Edit6},
+    {"Station/Operators", &Ui::TForm1::Edit8},
+};
+constexpr char kProvinceKey[] = "Station/Province";
+
+// A radio button under the name its choice is kept by. The names are the file's, not the
+// captions': a caption may change, a kept file must still be read.
+struct Choice {
+    QRadioButton* Ui::TForm1::*button;
+    const char* name;
+};
+
+const Choice kPowerChoices[] = {{&Ui::TForm1::RadioButton1, "High"},
+                                {&Ui::TForm1::RadioButton2, "Low"},
+                                {&Ui::TForm1::RadioButton3, "QRP"}};
+const Choice kOperatorChoices[] = {{&Ui::TForm1::RadioButton4, "Multi"},
+                                   {&Ui::TForm1::RadioButton5, "Single"}};
+const Choice kModeChoices[] = {{&Ui::TForm1::RadioButton6, "RTTY"},
+                               {&Ui::TForm1::RadioButton7, "Mixed"},
+                               {&Ui::TForm1::RadioButton8, "CW"},
+                               {&Ui::TForm1::RadioButton9, "Phone"}};
+const Choice kScopeChoices[] = {{&Ui::TForm1::RadioButton10, "All"},
+                                {&Ui::TForm1::RadioButton11, "Three"},
+                                {&Ui::TForm1::RadioButton12, "Single"}};
+
+struct ChoiceGroup {
+    const char* key;
+    std::span<const Choice> choices;
+};
+
+// In the order the replay clicks them. Power comes first because Multi, RTTY and the band
+// scopes Three and Single each take the power choice away; the operator before the mode,
+// because Multi allows only RTTY and Mixed; the mode before the scope, because each mode
+// offers its own scopes.
+const std::array<ChoiceGroup, 4> kGroups = {{{"Category/Power", kPowerChoices},
+                                             {"Category/Operator", kOperatorChoices},
+                                             {"Category/Mode", kModeChoices},
+                                             {"Category/BandScope", kScopeChoices}}};
+
+struct BandBox {
+    QCheckBox* Ui::TForm1::*box;
+    const char* key;
+};
+
+const std::array<BandBox, 6> kBandBoxes = {{{&Ui::TForm1::CheckBox1, "Category/Bands/160m"},
+                                            {&Ui::TForm1::CheckBox2, "Category/Bands/80m"},
+                                            {&Ui::TForm1::CheckBox3, "Category/Bands/40m"},
+                                            {&Ui::TForm1::CheckBox4, "Category/Bands/20m"},
+                                            {&Ui::TForm1::CheckBox5, "Category/Bands/15m"},
+                                            {&Ui::TForm1::CheckBox6, "Category/Bands/10m"}}};
+
+// What the panel says of the category, CheckLog aside: the checked button of each group in
+// the order of kGroups, and the marks of the band boxes.
+struct PanelChoices {
+    std::array<QRadioButton*, kGroups.size()> checked{};
+    std::array<bool, kBandBoxes.size()> marks{};
+    bool operator==(const PanelChoices&) const = default;
+};
+
+PanelChoices choicesOf(const Ui::TForm1& ui) {
+    PanelChoices choices;
+    for (std::size_t group = 0; group < kGroups.size(); ++group)
+        for (const Choice& choice : kGroups[group].choices)
+            if ((ui.*choice.button)->isChecked())
+                choices.checked[group] = ui.*choice.button;
+    for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
+        choices.marks[band] = (ui.*kBandBoxes[band].box)->isChecked();
+    return choices;
+}
+
+// Everything the handlers may change on the panel, to put it back as it was without
+// running them.
+class PanelSnapshot {
+public:
+    explicit PanelSnapshot(const Ui::TForm1& ui) {
+        for (QAbstractButton* button : ui.GroupBox1->findChildren<QAbstractButton*>())
+            m_buttons.push_back({button, button->isChecked(), button->isEnabled(), button->isHidden(),
+                                 button->focusPolicy()});
+    }
+
+    void putBack() const {
+        for (const Button& saved : m_buttons) {
+            const QSignalBlocker quiet(saved.button);
+            // A radio button leaves its group only when another one of it is checked.
+            if (saved.checked || !saved.button->autoExclusive())
+                saved.button->setChecked(saved.checked);
+            saved.button->setEnabled(saved.enabled);
+            saved.button->setHidden(saved.hidden);
+            saved.button->setFocusPolicy(saved.focusPolicy);
+        }
+    }
+
+private:
+    struct Button {
+        QAbstractButton* button;
+        bool checked;
+        bool enabled;
+        bool hidden;
+        Qt::FocusPolicy focusPolicy;
+    };
+    std::vector<Button> m_buttons;
+};
+
+// Clicks the panel towards `target` as the operator would: a disabled control takes no
+// click, and a click on a checked radio button runs no handler.
+void replay(const Ui::TForm1& ui, const PanelChoices& target) {
+    // The band boxes take marks only while a band scope offers them. From start-up, Three
+    // does, and All then gives back the start-up panel with the marks kept.
+    if (choicesOf(ui).marks != target.marks) {
+        ui.RadioButton11->click();
+        for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
+            if ((ui.*kBandBoxes[band].box)->isChecked() != target.marks[band])
+                (ui.*kBandBoxes[band].box)->click();
+        ui.RadioButton10->click();
+    }
+    for (QRadioButton* button : target.checked)
+        button->click();
+}
+
+} // namespace
+
+StationSettings::StationSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+
+StationSettings::~StationSettings() = default;
+
+std::unique_ptr<QSettings> StationSettings::userStore() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Quenlo"), QStringLiteral("Quenlo"));
+}
+
+namespace {
+
+std::optional<QString> textValue(const QSettings& store, const char* key) {
+    const QVariant value = store.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+// Text formats hold a flag as "true" or "false"; other stores may hold a real one.
+std::optional<bool> flagValue(const QSettings& store, const char* key) {
+    const QVariant value = store.value(QLatin1String(key));
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const std::optional<QString> text = textValue(store, key);
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+void StationSettings::restore(Ui::TForm1& ui) {
+    if (m_store->status() != QSettings::NoError)
+        qCWarning(lcStationSettings).noquote()
+            << "Cannot read all of" << m_store->fileName() << "- what can be read is restored";
+
+    for (const TextField& field : kTextFields)
+        if (const std::optional<QString> text = textValue(*m_store, field.key))
+            // The call field holds a call sign in upper case however it gets there.
+            (ui.*field.edit)->setText(field.edit == &Ui::TForm1::Edit1 ? text->toUpper() : *text);
+    if (const std::optional<QString> province = textValue(*m_store, kProvinceKey)) {
+        const int item = ui.ComboBox4->findText(*province);
+        if (item >= 0)
+            ui.ComboBox4->setCurrentIndex(item);
+        else
+            ui.ComboBox4->setEditText(*province);
+    }
+
+    // Choices that were not kept, or not readable, stay as the panel has them.
+    PanelChoices target = choicesOf(ui);
+    for (std::size_t group = 0; group < kGroups.size(); ++group)
+        if (const std::optional<QString> name = textValue(*m_store, kGroups[group].key))
+            for (const Choice& choice : kGroups[group].choices)
+                if (*name == QLatin1String(choice.name))
+                    target.checked[group] = ui.*choice.button;
+    for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
+        if (const std::optional<bool> marked = flagValue(*m_store, kBandBoxes[band].key))
+            target.marks[band] = *marked;
+    if (target == choicesOf(ui))
+        return;
+
+    const PanelSnapshot startUp(ui);
+    replay(ui, target);
+    if (choicesOf(ui) != target) {
+        qCWarning(lcStationSettings) << "The kept category is not one the panel offers; it starts as usual";
+        startUp.putBack();
+    }
+}
+
+void StationSettings::keep(const Ui::TForm1& ui) {
+    for (const TextField& field : kTextFields)
+        m_store->setValue(QLatin1String(field.key), (ui.*field.edit)->text());
+    m_store->setValue(QLatin1String(kProvinceKey), ui.ComboBox4->currentText());
+    const PanelChoices choices = choicesOf(ui);
+    for (std::size_t group = 0; group < kGroups.size(); ++group)
+        for (const Choice& choice : kGroups[group].choices)
+            if (ui.*choice.button == choices.checked[group])
+                m_store->setValue(QLatin1String(kGroups[group].key), QLatin1String(choice.name));
+    for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
+        m_store->setValue(QLatin1String(kBandBoxes[band].key), choices.marks[band]);
+    m_store->sync();
+    // Not the conversion's failure: the log is written all the same.
+    if (m_store->status() == QSettings::AccessError)
+        qCWarning(lcStationSettings).noquote() << "Cannot keep the station data in" << m_store->fileName();
+}
+
+void StationSettings::forget() {
+    m_store->clear();
+    m_store->sync();
+    // A file-based store goes altogether rather than stay behind empty.
+    const QFileInfo file(m_store->fileName());
+    if (file.isFile() && !QFile::remove(file.filePath()))
+        qCWarning(lcStationSettings).noquote() << "Cannot delete" << m_store->fileName();
+}
+
+} // namespace quenlo::gui
