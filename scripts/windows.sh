@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Builds Quenlo for 64-bit Windows on Debian 12 and tests it as a Windows program:
+#   1. installs the Debian packages it needs when they are missing;
+#   2. builds Qt for Windows from Debian's own source packages (the same Qt 6.4.2 as the
+#      Linux build), once, into a cache outside the clone, and reuses it afterwards;
+#   3. cross-builds Quenlo (the `windows` preset) and runs its tests under Wine;
+#   4. packs the portable zip and the installer into build/windows/ and tests the installer
+#      under Wine.
+# Usage: scripts/windows.sh [--qt-only]
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+qt_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --qt-only) qt_only=1 ;;
+    *) echo "usage: scripts/windows.sh [--qt-only]" >&2; exit 2 ;;
+  esac
+done
+
+jobs=${QUENLO_JOBS:-2}
+qt_version=6.4.2
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quenlo
+toolchain=$source_dir/cmake/toolchain-mingw-w64.cmake
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+stamp() { date '+%H:%M:%S'; }
+say() { echo "== $(stamp) windows.sh: $*"; }
+
+# --- 1. Packages -------------------------------------------------------------------------
+
+packages=(
+  cmake ninja-build perl dpkg-dev
+  qt6-base-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64-posix mingw-w64-tools
+  wine64 googletest
+  nsis zip icoutils
+  fonts-dejavu-core fonts-liberation
+  xvfb xauth imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "installing ${missing[*]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
+fi
+
+# --- 2. Qt for Windows -------------------------------------------------------------------
+
+# Only what Quenlo uses: Core, Gui, Widgets, Test, the windows and offscreen platform
+# plugins, the windowsvista style and JPEG (the main window's picture). Tablets are off
+# because Debian's source leaves out their headers; OpenGL stays on because the Windows
+# platform plugin does not compile without it.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_zstd=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_gif=OFF
+)
+# The key changes with Qt's version, the options and the toolchain, so a changed recipe
+# builds a new Qt beside the old one instead of reusing a stale one.
+qt_key=$( (echo "$qt_version" "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+qt_prefix=$cache/qt-$qt_version-mingw64-$qt_key
+qt_log=$cache/qt-$qt_version-mingw64-$qt_key.log
+
+add_deb_src() {
+  # apt-get source needs deb-src lines; copy Debian's own entry when they are missing.
+  if apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    return
+  fi
+  local src=/etc/apt/sources.list.d/debian.sources
+  [ -f "$src" ] || { echo "windows.sh: no $src to copy deb-src lines from" >&2; exit 1; }
+  say "adding deb-src lines to apt"
+  sed 's/^Types: deb$/Types: deb-src/' "$src" | $sudo tee /etc/apt/sources.list.d/quenlo-deb-src.sources >/dev/null
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+}
+
+fetch_source() { # package folder
+  local package=$1 folder=$2
+  [ -d "$cache/src/$folder" ] && return
+  mkdir -p "$cache/src"
+  (cd "$cache/src" && apt-get source --download-only "$package" && \
+     dpkg-source -x "$(ls -t "$package"_*.dsc | head -n1)" "$folder")
+}
+
+build_qt() {
+  say "building Qt $qt_version for Windows into $qt_prefix (log: $qt_log)"
+  local start=$SECONDS
+  add_deb_src
+  fetch_source qt6-base qtbase
+  local build=$cache/build-qtbase-$qt_key
+  rm -rf "$build" "$qt_prefix"
+  cmake -S "$cache/src/qtbase" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    "${qt_options[@]}" >>"$qt_log" 2>&1
+  say "qtbase configured after $((SECONDS - start)) s"
+  nice -n 19 cmake --build "$build" --parallel "$jobs" >>"$qt_log" 2>&1
+  cmake --install "$build" >>"$qt_log" 2>&1
+  say "qtbase built and installed after $((SECONDS - start)) s"
+  rm -rf "$build"
+  touch "$qt_prefix/.quenlo-complete"
+  echo "qtbase $qt_version build: $((SECONDS - start)) s" >>"$qt_log"
+}
+
+mkdir -p "$cache"
+if [ -f "$qt_prefix/.quenlo-complete" ]; then
+  say "reusing Qt from $qt_prefix"
+else
+  build_qt
+fi
+[ "$qt_only" = 1 ] && exit 0
+
+# --- 3. GoogleTest for Windows, from Debian's sources ------------------------------------
+
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_key=$( (echo "$gtest_version"; cat "$toolchain") | sha256sum | cut -c1-12)
+gtest_prefix=$cache/googletest-mingw64-$gtest_key
+if [ ! -f "$gtest_prefix/.quenlo-complete" ]; then
+  say "building GoogleTest $gtest_version for Windows into $gtest_prefix"
+  gtest_build=$cache/build-googletest-$gtest_key
+  rm -rf "$gtest_build" "$gtest_prefix"
+  cmake -S /usr/src/googletest -B "$gtest_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$gtest_build" --parallel "$jobs" >/dev/null
+  cmake --install "$gtest_build" >/dev/null
+  rm -rf "$gtest_build"
+  touch "$gtest_prefix/.quenlo-complete"
+fi
+
+# --- 4. Quenlo for Windows, tested under Wine --------------------------------------------
+
+export QUENLO_WINDOWS_QT=$qt_prefix QUENLO_WINDOWS_GTEST=$gtest_prefix
+say "building Quenlo for Windows"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+say "testing Quenlo under Wine"
+ctest --preset windows --parallel "$jobs"
+
+# --- 5. The portable zip and the installer, and the installer's test under Wine ----------
+
+say "packing"
+packaging/windows/pack.sh build/windows "$qt_prefix"
+say "testing the installer under Wine"
+packaging/windows/test-installer.sh build/windows
+say "done: $(ls build/windows/quenlo-*-win64.zip build/windows/quenlo-*-setup.exe | tr '\n' ' ')"
