@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "quenlo_texts.h"
 #include "startup.h"
+#include "station_settings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,14 +21,15 @@ int answerOnTerminal(const quenlo::app::StartRequest& request) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version answer on the terminal and must work without a display, so the
-    // command line is read first without the window toolkit. Anything else, a usage error
-    // included (it may be one of the toolkit's own options), is read again once
-    // QApplication has taken out what is its own.
+    // Whatever ends on the terminal (--help, --version, a usage error) must be answered
+    // without a display, over SSH say: QApplication cannot even be created there. So the
+    // command line is judged first without the window toolkit and without its own options,
+    // which are left for QApplication to take.
     {
         const QCoreApplication terminal(argc, argv);
-        const quenlo::app::StartRequest request = quenlo::app::readCommandLine(QCoreApplication::arguments());
-        if (request.exitCode == 0)
+        const quenlo::app::StartRequest request =
+            quenlo::app::readCommandLine(quenlo::app::withoutToolkitOptions(QCoreApplication::arguments()));
+        if (request.exitCode)
             return answerOnTerminal(request);
     }
 
@@ -41,8 +43,13 @@ int main(int argc, char* argv[]) {
     if (request.exitCode)
         return answerOnTerminal(request);
 
+    quenlo::gui::StationSettings kept(quenlo::gui::StationSettings::userStore());
+    if (request.fresh)
+        kept.forget();
+
     quenlo::gui::QtDialogs dialogs;
     TForm1 form1(dialogs);
+    form1.keepStationDataIn(kept);
     TForm9 form9;
     form1.setPreview(&form9);
     if (!request.listing.isEmpty())

@@ -4,9 +4,26 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quenlo::app {
 
 namespace {
+
+// The options that QApplication (Qt 6) takes out of the command line, each also with two
+// dashes. Those of the X11 platform are taken only there; elsewhere they stay and are
+// refused once QApplication has run, as before.
+constexpr const char* kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "session", "style", "stylesheet", "qmljsdebugger",
+    // X11
+    "display", "name", "geometry", "title", "icon", "visual"};
+constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "testability", "qdevel", "qdebug",
+                                         // X11
+                                         "nograb", "dograb"};
+// Taken with their value after "=".
+constexpr const char* kToolkitOptionsWithEquals[] = {"style", "stylesheet", "qmljsdebugger"};
 
 StartRequest usageError(const QString& error) {
     return {.listing = {},
@@ -26,6 +43,10 @@ StartRequest readCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Display this help and exit."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption fresh(
+        QStringLiteral("fresh"), QStringLiteral("Forget the station data kept from earlier conversions, then "
+                                                "start as on the first launch."));
+    parser.addOption(fresh);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The listing to take as the source."),
                                  QStringLiteral("[FILE]"));
 
@@ -40,9 +61,37 @@ StartRequest readCommandLine(const QStringList& arguments) {
     if (files.size() > 1)
         return usageError(QStringLiteral("one FILE at most"));
     StartRequest request;
+    request.fresh = parser.isSet(fresh);
     if (!files.isEmpty() && !files.first().isEmpty())
         request.listing = QFileInfo(files.first()).absoluteFilePath();
     return request;
+}
+
+QStringList withoutToolkitOptions(const QStringList& arguments) {
+    const auto isOneOf = [](QStringView name, const auto& names) {
+        return std::any_of(std::begin(names), std::end(names),
+                           [name](const char* known) { return name == QLatin1String(known); });
+    };
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-')) {
+            kept << argument;
+            continue;
+        }
+        const QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        if (isOneOf(name, kToolkitFlags))
+            continue;
+        if (equals > 0 && isOneOf(name.left(equals), kToolkitOptionsWithEquals))
+            continue;
+        if (isOneOf(name, kToolkitOptionsWithValue)) {
+            ++i;
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
 }
 
 } // namespace quenlo::app

@@ -183,10 +183,6 @@ std::optional<bool> flagValue(const QSettings& store, const char* key) {
 } // namespace
 
 void StationSettings::restore(Ui::TForm1& ui) {
-    if (m_store->status() != QSettings::NoError)
-        qCWarning(lcStationSettings).noquote()
-            << "Cannot read all of" << m_store->fileName() << "- what can be read is restored";
-
     for (const TextField& field : kTextFields)
         if (const std::optional<QString> text = textValue(*m_store, field.key))
             // The call field holds a call sign in upper case however it gets there.
@@ -198,6 +194,11 @@ void StationSettings::restore(Ui::TForm1& ui) {
         else
             ui.ComboBox4->setEditText(*province);
     }
+
+    // Known only once something was read. What could be read is restored all the same.
+    if (m_store->status() != QSettings::NoError)
+        qCWarning(lcStationSettings).noquote()
+            << "Cannot read all of" << m_store->fileName() << "- what can be read is restored";
 
     // Choices that were not kept, or not readable, stay as the panel has them.
     PanelChoices target = choicesOf(ui);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -75,6 +76,10 @@ private slots:
 
     void commandLine_takesOneOptionalFileAndAnswersOptions_data();
     void commandLine_takesOneOptionalFileAndAnswersOptions();
+    void commandLine_toolkitOptionsAreLeftForTheToolkit_data();
+    void commandLine_toolkitOptionsAreLeftForTheToolkit();
+    void program_answersTerminalRequestsWithoutDisplay_data();
+    void program_answersTerminalRequestsWithoutDisplay();
     void startUp_listingFillsSourceFieldAndNothingElse();
     void drop_ofOneFileAnywhereTakesItAsBrowseWould_data();
     void drop_ofOneFileAnywhereTakesItAsBrowseWould();
@@ -127,6 +132,8 @@ void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions_data() {
                                << "^quenlo: one FILE at most\\nTry 'quenlo --help'";
     QTest::newRow("unknown option") << QStringList{"quenlo", "--frobnicate"} << QString() << 2
                                     << "^quenlo: Unknown option 'frobnicate'";
+    QTest::newRow("fresh, with a file")
+        << QStringList{"quenlo", "--fresh", absolute} << absolute << -1 << QString();
 }
 
 void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions() {
@@ -139,6 +146,78 @@ void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions() {
     QCOMPARE(request.listing, listing);
     QCOMPARE(request.exitCode.value_or(-1), exitCode);
     QVERIFY2(QRegularExpression(message).match(request.message).hasMatch(), qPrintable(request.message));
+}
+
+void TestOpenListing::commandLine_toolkitOptionsAreLeftForTheToolkit_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("ours");
+
+    QTest::newRow("platform and its value")
+        << QStringList{"quenlo", "-platform", "offscreen", "a.txt"} << QStringList{"quenlo", "a.txt"};
+    QTest::newRow("two dashes") << QStringList{"quenlo", "--platform", "xcb", "--reverse", "--fresh"}
+                                << QStringList{"quenlo", "--fresh"};
+    QTest::newRow("style with = and without")
+        << QStringList{"quenlo", "-style=fusion", "--style", "windows", "-stylesheet", "a.qss", "a.txt"}
+        << QStringList{"quenlo", "a.txt"};
+    QTest::newRow("X11's own") << QStringList{"quenlo", "-display",  ":1",  "-name",
+                                              "q",      "-geometry", "1x1", "-nograb"}
+                               << QStringList{"quenlo"};
+    QTest::newRow("ours and unknown stay") << QStringList{"quenlo", "--version", "--bogus", "-h", "a", "b"}
+                                           << QStringList{"quenlo", "--version", "--bogus", "-h", "a", "b"};
+    QTest::newRow("a name that only begins like one") << QStringList{"quenlo", "-platforms", "-styles=x"}
+                                                      << QStringList{"quenlo", "-platforms", "-styles=x"};
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"quenlo", "-qwindowtitle", "--bogus"} << QStringList{"quenlo"};
+}
+
+void TestOpenListing::commandLine_toolkitOptionsAreLeftForTheToolkit() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, ours);
+    QCOMPARE(quenlo::app::withoutToolkitOptions(arguments), ours);
+}
+
+void TestOpenListing::program_answersTerminalRequestsWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stdoutPattern");
+    QTest::addColumn<QString>("stderrPattern");
+
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                    << "^quenlo: Unknown option 'bogus'";
+    QTest::newRow("two files") << QStringList{"a", "b"} << 2 << "^$"
+                               << "^quenlo: one FILE at most";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--fresh"
+                          << "^$";
+    QTest::newRow("a toolkit option before the version")
+        << QStringList{"-style", "fusion", "--version"} << 0 << "^quenlo \\d"
+        << "^$";
+    QTest::newRow("a toolkit option before a usage error")
+        << QStringList{"-platform", "offscreen", "--bogus"} << 2 << "^$"
+        << "Unknown option 'bogus'";
+}
+
+// As over SSH: no display of any kind, so QApplication would abort the program.
+void TestOpenListing::program_answersTerminalRequestsWithoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stdoutPattern);
+    QFETCH(QString, stderrPattern);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    // Nothing the program might keep lands in the operator's own folder.
+    environment.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QUENLO_BINARY, arguments);
+    QVERIFY(program.waitForFinished(20000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(QRegularExpression(stdoutPattern).match(out).hasMatch(), qPrintable(out));
+    QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
 }
 
 void TestOpenListing::startUp_listingFillsSourceFieldAndNothingElse() {
