@@ -88,9 +88,10 @@ qt_options=(
   -DFEATURE_pdf=OFF
   -DFEATURE_gif=OFF
 )
-# The key changes with Qt's version, the options and the toolchain, so a changed recipe
+# The key changes with Qt's version, the options and the compiler, so a changed recipe
 # builds a new Qt beside the old one instead of reusing a stale one.
-qt_key=$( (echo "$qt_version" "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+qt_key=$( (echo "$qt_version" "${qt_options[@]}"; echo "$compiler_version") | sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-mingw64-$qt_key
 qt_log=$cache/qt-$qt_version-mingw64-$qt_key.log
 
@@ -144,7 +145,7 @@ fi
 # --- 3. GoogleTest for Windows, from Debian's sources ------------------------------------
 
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-gtest_key=$( (echo "$gtest_version"; cat "$toolchain") | sha256sum | cut -c1-12)
+gtest_key=$( (echo "$gtest_version"; echo "$compiler_version") | sha256sum | cut -c1-12)
 gtest_prefix=$cache/googletest-mingw64-$gtest_key
 if [ ! -f "$gtest_prefix/.quenlo-complete" ]; then
   say "building GoogleTest $gtest_version for Windows into $gtest_prefix"
