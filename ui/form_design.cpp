@@ -6,12 +6,35 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 
 namespace quenlo::gui {
 namespace {
 
 constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
+
+// The forms name Debian's Liberation fonts, which have the metrics of the fonts they were
+// designed in. Windows has those fonts themselves, and gets them.
+struct DesignFamily {
+    const char* inForm;
+    const char* onThisSystem;
+};
+#ifdef Q_OS_WIN
+constexpr std::array kDesignFamilies{DesignFamily{"Liberation Sans", "MS Sans Serif"},
+                                     DesignFamily{"Liberation Mono", "Courier New"}};
+#else
+constexpr std::array<DesignFamily, 0> kDesignFamilies{};
+#endif
+
+void useDesignFamily(QFont& font) {
+    for (const DesignFamily& family : kDesignFamilies) {
+        if (font.family() == QLatin1StringView(family.inForm)) {
+            font.setFamily(QString::fromLatin1(family.onThisSystem));
+            return;
+        }
+    }
+}
 
 QStyle* designStyle() {
     // One style for every form; it lives as long as the application.
@@ -30,6 +53,7 @@ void pinFontPixels(QWidget& widget) {
     QFont font = widget.font();
     if (font.pointSizeF() <= 0)
         return;
+    useDesignFamily(font);
     font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignPixelsPerPoint)));
     widget.setFont(font);
 }
