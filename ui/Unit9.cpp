@@ -1,5 +1,6 @@
 #include "Unit9.h"
 
+#include "find_bar.h"
 #include "form_design.h"
 #include "log_view.h"
 #include "ui_Unit9.h"
@@ -9,6 +10,8 @@
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm9>()) {
     m_ui->setupUi(this);
+    m_findBar = new quenlo::gui::FindBar(*m_ui->Memo1, this);
+    m_ui->verticalLayout->addWidget(m_findBar);
     quenlo::gui::applyFormDesign(*this);
     move(189, 101);
     // Hidden or not, the preview never keeps the program alive: closing the main window ends it.
@@ -34,6 +37,9 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm9::Memo1KeyPress(const QKeyEvent& key) {
+    // Find's keys, and Escape while the find bar is open, are the bar's.
+    if (m_findBar->takeViewKey(key))
+        return true;
     if (key.key() != Qt::Key_Escape)
         return false;
     hide();

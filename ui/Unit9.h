@@ -8,6 +8,9 @@
 namespace Ui {
 class TForm9;
 }
+namespace quenlo::gui {
+class FindBar;
+}
 class QKeyEvent;
 
 // The preview window: the Cabrillo file just written, read back from disk, read-only.
@@ -35,4 +38,6 @@ private:
     bool Memo1KeyPress(const QKeyEvent& key);
 
     std::unique_ptr<Ui::TForm9> m_ui;
+    // Under the text area, hidden until Ctrl+F.
+    quenlo::gui::FindBar* m_findBar;
 };

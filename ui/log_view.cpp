@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -19,7 +20,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -44,6 +48,23 @@ const std::array<QChar, 256>& windows1250Characters() {
                 one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
         }
         return characters;
+    }();
+    return table;
+}
+
+// Each Windows-1250 byte's lower-case byte, for searching without regard to case.
+const std::array<unsigned char, 256>& windows1250Folding() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> folding{};
+        const std::array<QChar, 256>& characters = windows1250Characters();
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string lower =
+                toWindows1250(QString(characters[static_cast<std::size_t>(byte)].toLower()));
+            folding[static_cast<std::size_t>(byte)] = lower.size() == 1 && lower[0] != '?'
+                                                          ? static_cast<unsigned char>(lower[0])
+                                                          : static_cast<unsigned char>(byte);
+        }
+        return folding;
     }();
     return table;
 }
@@ -295,6 +316,78 @@ void LogView::selectAll() {
 void LogView::copy() const {
     if (selectionStart() != selectionEnd())
         QGuiApplication::clipboard()->setText(selectedText());
+}
+
+QMenu* LogView::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    const auto withShortcut = [](const char* text, QKeySequence::StandardKey key) {
+        return QString::fromUtf8(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    QAction* copyAction =
+        menu->addAction(withShortcut(texts::kCopy, QKeySequence::Copy), this, &LogView::copy);
+    copyAction->setEnabled(selectionStart() != selectionEnd());
+    copyAction->setObjectName(QStringLiteral("copy"));
+    menu->addSeparator();
+    QAction* selectAllAction =
+        menu->addAction(withShortcut(texts::kSelectAll, QKeySequence::SelectAll), this, &LogView::selectAll);
+    selectAllAction->setEnabled(!m_text.isEmpty());
+    selectAllAction->setObjectName(QStringLiteral("selectAll"));
+    return menu;
+}
+
+void LogView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+qsizetype LogView::find(const QString& text, qsizetype from, bool backward) const {
+    if (text.isEmpty())
+        return -1;
+    // A character that Windows-1250 lacks occurs nowhere in the text.
+    const std::string bytes = toWindows1250(text);
+    if (fromWindows1250(QByteArray::fromStdString(bytes)) != text)
+        return -1;
+    const std::array<unsigned char, 256>& fold = windows1250Folding();
+    std::string needle(static_cast<std::size_t>(bytes.size()), '\0');
+    std::transform(bytes.begin(), bytes.end(), needle.begin(),
+                   [&](char c) { return static_cast<char>(fold[static_cast<unsigned char>(c)]); });
+    const auto foldedEqual = [&](char a, char b) {
+        return fold[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
+    };
+    const auto foldedHash = [&](char c) {
+        return std::hash<unsigned char>()(fold[static_cast<unsigned char>(c)]);
+    };
+    const auto size = static_cast<qsizetype>(needle.size());
+    const char* const begin = m_text.constData();
+    const char* const end = begin + m_text.size();
+    from = std::clamp<qsizetype>(from, 0, m_text.size());
+    // A match that starts before `from` and runs on past it is found when the search wraps.
+    const char* const wrapEnd = begin + std::min(m_text.size(), from + size - 1);
+
+    if (!backward) {
+        // Horspool: compares from the needle's end and skips ahead by the table of its bytes.
+        const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), foldedHash,
+                                                          foldedEqual);
+        const auto firstIn = [&](const char* first, const char* last) -> qsizetype {
+            const char* found = std::search(first, last, searcher);
+            return found == last ? -1 : found - begin;
+        };
+        const qsizetype after = firstIn(begin + from, end);
+        return after >= 0 ? after : firstIn(begin, wrapEnd);
+    }
+    // The same search run from the end, with the needle reversed.
+    const std::string reversed(needle.rbegin(), needle.rend());
+    const std::boyer_moore_horspool_searcher searcher(reversed.begin(), reversed.end(), foldedHash,
+                                                      foldedEqual);
+    const auto lastIn = [&](const char* first, const char* last) -> qsizetype {
+        const auto reverseFirst = std::make_reverse_iterator(last);
+        const auto reverseLast = std::make_reverse_iterator(first);
+        const auto found = std::search(reverseFirst, reverseLast, searcher);
+        return found == reverseLast ? -1 : (found.base() - begin) - size;
+    };
+    const qsizetype before = lastIn(begin, wrapEnd);
+    return before >= 0 ? before : lastIn(begin + from, end);
 }
 
 qsizetype LogView::topLine() const {
@@ -614,7 +707,21 @@ void LogView::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const qsizetype offset = offsetAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    if (m_sinceDoubleClick.isValid() && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+        (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance()) {
+        // The third click: the whole line with its line break, as a text edit selects it.
+        m_sinceDoubleClick.invalidate();
+        const qsizetype line = lineOf(offsetAt(point));
+        m_anchor = lineStart(line);
+        m_position = line + 1 < lineCount() ? lineStart(line + 1) : m_text.size();
+        m_goalX = -1;
+        m_dragging = false;
+        selectionChanged();
+        offerPrimarySelection();
+        return;
+    }
+    const qsizetype offset = offsetAt(point);
     m_position = offset;
     if (!(event->modifiers() & Qt::ShiftModifier))
         m_anchor = offset;
@@ -651,7 +758,10 @@ void LogView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     m_dragging = false;
     m_autoScroll.stop();
-    // The selection goes where a middle click pastes it from, where the system has that.
+    offerPrimarySelection();
+}
+
+void LogView::offerPrimarySelection() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && selectionStart() != selectionEnd())
         clipboard->setText(selectedText(), QClipboard::Selection);
@@ -662,14 +772,14 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    // Selects the word under the pointer.
+    // Selects the word under the pointer. A call sign with its suffix, SP5ABC/P, is one word.
     const qsizetype offset = offsetAt(event->position().toPoint());
     const qsizetype line = lineOf(offset);
     const qsizetype start = lineStart(line);
     const QString& text = layoutOf(line).text();
     const auto isWordCharacter = [&](qsizetype column) {
         return column >= 0 && column < text.size() &&
-               (text[column].isLetterOrNumber() || text[column] == u'_');
+               (text[column].isLetterOrNumber() || text[column] == u'/');
     };
     qsizetype first = offset - start;
     qsizetype last = first;
@@ -680,7 +790,10 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
     m_anchor = start + first;
     m_position = start + last;
     m_dragging = false;
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
     selectionChanged();
+    offerPrimarySelection();
 }
 
 void LogView::focusInEvent(QFocusEvent* event) {

@@ -20,6 +20,15 @@ inline constexpr char kFailureEnd[] = ".";
 // Followed by the path of the file that the preview could not read back.
 inline constexpr char kCannotOpenFile[] = "Cannot open file ";
 
+// The preview's right-click menu; each is followed by its shortcut.
+inline constexpr char kCopy[] = "&Copy";
+inline constexpr char kSelectAll[] = "Select All";
+
+// The preview's find bar: the label before the search field, and what it says when the
+// text occurs nowhere in the log.
+inline constexpr char kFindLabel[] = "Find:";
+inline constexpr char kNotFound[] = "Not found";
+
 inline constexpr char kHelpText[] =
     "The contest logger, used with its module for the SPDX Contest, cannot save\n"
     "the log directly as a Cabrillo file. Save the log as an ASCII file first,\n"

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +29,8 @@ private slots:
     void showLog_unreadableFileThrowsAndShowsNothing();
     void escape_hidesAndOtherKeysChangeNothing();
     void closeBox_hidesWithoutDestroying();
+    void findBar_searchesFromCursorBothWaysAndSaysNotFoundInBar();
+    void escape_closesOpenFindBarFirst();
 
 private:
     quenlo::gui::LogView* memo() const { return m_form->findChild<quenlo::gui::LogView*>("Memo1"); }
@@ -158,6 +162,76 @@ void TestForm9::closeBox_hidesWithoutDestroying() {
     QVERIFY(guard);
     QVERIFY(m_form->isHidden());
     QCOMPARE(memo()->toPlainText(), QString("END-OF-LOG:"));
+}
+
+void TestForm9::findBar_searchesFromCursorBothWaysAndSaysNotFoundInBar() {
+    QByteArray log = "CALLSIGN: SP5ABC\r\n";
+    for (int line = 0; line < 500; ++line)
+        log += "QSO:  7085 PH 2004-04-04 0712 SP5ABC        59       R QQ1AAA        59     057\r\n";
+    log += "SOAPBOX: last qq9zzz\r\nEND-OF-LOG:\r\n";
+    m_form->showLog(writeLog("a.cbr", log), "SP5ABC");
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto* bar = m_form->findChild<QWidget*>("findBar");
+    auto* field = m_form->findChild<QLineEdit*>("findText");
+    auto* status = m_form->findChild<QLabel*>("findStatus");
+    QVERIFY(bar && field && status);
+    QVERIFY(bar->isHidden());
+
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    // At the bottom, under the text area.
+    QVERIFY(bar->geometry().top() >= memo()->geometry().bottom());
+
+    const qsizetype last = memo()->characterCount() - QByteArray("QQ9ZZZ\nEND-OF-LOG:").size();
+    QTest::keyClicks(field, "QQ9zzz");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(memo()->selectionStart(), last);
+    QCOMPARE(memo()->selectedText(), QString("qq9zzz"));
+    QVERIFY(!memo()->cursorRect(memo()->cursorPosition()).isEmpty());
+    QCOMPARE(status->text(), QString());
+
+    // From the cursor on, wrapping at the end; F3 as Enter, Shift as the way back.
+    field->setText("sp5abc");
+    QTest::keyClick(field, Qt::Key_F3);
+    QCOMPARE(memo()->selectionStart(), qsizetype(10));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(memo()->selectionStart(), qsizetype(17 + 30));
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(memo()->selectionStart(), qsizetype(10));
+    QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(memo()->text(memo()->selectionStart(), memo()->selectionStart() + 40),
+             QString("SP5ABC        59       R QQ1AAA        5"));
+    QVERIFY(memo()->selectionStart() > 80 * 499);
+    // F3 from the text area searches again.
+    QTest::keyClick(memo(), Qt::Key_F3);
+    QCOMPARE(memo()->selectionStart(), qsizetype(10));
+
+    field->setText("SP6XYZ");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(status->text(), QString("Not found"));
+    QCOMPARE(memo()->selectionStart(), qsizetype(10));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(status->text(), QString());
+}
+
+void TestForm9::escape_closesOpenFindBarFirst() {
+    m_form->showLog(writeLog("a.cbr", "END-OF-LOG:\r\n"), "QQ1AAA");
+    auto* bar = m_form->findChild<QWidget*>("findBar");
+    auto* field = m_form->findChild<QLineEdit*>("findText");
+
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(bar->isHidden());
+    QVERIFY(m_form->isVisible());
+
+    // With the bar open and the text area holding the keys, Escape closes the bar first.
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(bar->isHidden());
+    QVERIFY(m_form->isVisible());
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(m_form->isHidden());
 }
 
 QTEST_MAIN(TestForm9)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +29,11 @@ private slots:
     void keys_moveAndSelect();
     void selectAllCopy_givesFileTextWithLfLineEnds();
     void mouseDrag_selectsAndShiftClickExtends();
+    void mouseClicks_doubleSelectsWordTripleSelectsLine_data();
+    void mouseClicks_doubleSelectsWordTripleSelectsLine();
+    void contextMenu_copyOnlyWithSelectionAndSelectAll();
+    void find_ignoresCaseWrapsAndGoesBack_data();
+    void find_ignoresCaseWrapsAndGoesBack();
     void cursorKeys_keepCursorInView();
     void accessible_readOnlyTextWithSelection();
 
@@ -141,6 +147,111 @@ void TestLogView::mouseDrag_selectsAndShiftClickExtends() {
 
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at(5));
     QCOMPARE(m_view->selectedText(), QString("rst"));
+}
+
+void TestLogView::mouseClicks_doubleSelectsWordTripleSelectsLine_data() {
+    QTest::addColumn<qsizetype>("offset");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("line");
+
+    // Line 2 of the fixture below starts at offset 21.
+    const QString qso = "QSO:  7085 PH 2004-04-04 0712 SP5ABC/P      59\n";
+    QTest::newRow("call sign with its suffix") << qsizetype(21 + 33) << "SP5ABC/P" << qso;
+    QTest::newRow("on the slash") << qsizetype(21 + 36) << "SP5ABC/P" << qso;
+    QTest::newRow("a figure") << qsizetype(21 + 7) << "7085" << qso;
+    QTest::newRow("dashes part the date") << qsizetype(21 + 15) << "2004" << qso;
+    QTest::newRow("last line, no break after it") << qsizetype(68 + 2) << "END"
+                                                  << "END-OF-LOG:";
+}
+
+void TestLogView::mouseClicks_doubleSelectsWordTripleSelectsLine() {
+    QFETCH(qsizetype, offset);
+    QFETCH(QString, word);
+    QFETCH(QString, line);
+
+    load("CALLSIGN: QQ1AAA/P\r\n\r\nQSO:  7085 PH 2004-04-04 0712 SP5ABC/P      59\r\nEND-OF-LOG:\r\n");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QWidget* viewport = m_view->viewport();
+    const QPoint at = m_view->cursorRect(offset).center() + QPoint(1, 0);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(m_view->selectedText(), word);
+    if (clipboard->supportsSelection())
+        QCOMPARE(clipboard->text(QClipboard::Selection), word);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(m_view->selectedText(), line);
+    if (clipboard->supportsSelection())
+        QCOMPARE(clipboard->text(QClipboard::Selection), line);
+
+    // A fourth click is a plain click again.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(m_view->selectedText(), QString());
+}
+
+void TestLogView::contextMenu_copyOnlyWithSelectionAndSelectAll() {
+    QGuiApplication::clipboard()->clear();
+    load("START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\n");
+    QWidget* viewport = m_view->viewport();
+    const auto rightClick = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                viewport->mapToGlobal(QPoint(20, 10)));
+        QCoreApplication::sendEvent(viewport, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            qFatal("No context menu");
+        return menu;
+    };
+    const auto action = [](QMenu* menu, const char* name) {
+        auto* found = menu->findChild<QAction*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("No action %s", name);
+        return found;
+    };
+
+    QMenu* menu = rightClick();
+    QVERIFY(!action(menu, "copy")->isEnabled());
+    QVERIFY(action(menu, "copy")->text().startsWith("&Copy\t"));
+    QVERIFY(action(menu, "selectAll")->isEnabled());
+    action(menu, "selectAll")->trigger();
+    menu->close();
+    QCOMPARE(m_view->selectedText(), QString("START-OF-LOG: 2.0\nEND-OF-LOG:"));
+
+    menu = rightClick();
+    QVERIFY(action(menu, "copy")->isEnabled());
+    action(menu, "copy")->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("START-OF-LOG: 2.0\nEND-OF-LOG:"));
+}
+
+void TestLogView::find_ignoresCaseWrapsAndGoesBack_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<qsizetype>("from");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<qsizetype>("found");
+
+    // The text: "CITY: Łódź\nQSO sp5abc\nQSO SP5ABC/P" with its offsets
+    //            0     6    11  15     22  26
+    QTest::newRow("other case, from the cursor") << "qso" << qsizetype(0) << false << qsizetype(11);
+    QTest::newRow("next after a match") << "QSO" << qsizetype(12) << false << qsizetype(22);
+    QTest::newRow("wraps at the end") << "qso" << qsizetype(23) << false << qsizetype(11);
+    QTest::newRow("wrapping finds one across the cursor")
+        << "sp5abc/p" << qsizetype(30) << false << qsizetype(26);
+    QTest::newRow("polish letters in other case") << "ŁÓDŹ" << qsizetype(0) << false << qsizetype(6);
+    QTest::newRow("backward, before the cursor") << "qso" << qsizetype(22) << true << qsizetype(11);
+    QTest::newRow("backward wraps to the last") << "qso" << qsizetype(11) << true << qsizetype(22);
+    QTest::newRow("not in the text") << "SP6" << qsizetype(0) << false << qsizetype(-1);
+    QTest::newRow("not in the text, backward") << "SP6" << qsizetype(30) << true << qsizetype(-1);
+    QTest::newRow("a letter Windows-1250 lacks") << "ж" << qsizetype(0) << false << qsizetype(-1);
+    QTest::newRow("across a line break") << "abc\nqso" << qsizetype(0) << false << qsizetype(18);
+}
+
+void TestLogView::find_ignoresCaseWrapsAndGoesBack() {
+    QFETCH(QString, needle);
+    QFETCH(qsizetype, from);
+    QFETCH(bool, backward);
+    QFETCH(qsizetype, found);
+    load("CITY: \xA3\xF3\x64\x9F\r\nQSO sp5abc\r\nQSO SP5ABC/P\r\n");
+    QCOMPARE(m_view->find(needle, from, backward), found);
 }
 
 void TestLogView::cursorKeys_keepCursorInView() {

@@ -365,6 +365,9 @@ void TestStationSettings::keep_unwritableFolderWarnsAndConversionStillSucceeds()
 }
 
 void TestStationSettings::fresh_deletesKeptDataBeforeTheWindowOpens() {
+#ifdef Q_OS_WIN
+    QSKIP("The program keeps its data in the registry there, which a test must not touch");
+#endif
     // The real program with a configuration folder of its own and no display but the one
     // that -platform names, so that the toolkit's option is seen to reach it.
     const QString config = m_dir->filePath("xdg");
