@@ -16,6 +16,8 @@
 #include "quenlo_engine.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -145,8 +147,35 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
     return 0;
 }
 
+// The seconds from Enter in the preview's find bar, searching the whole log for a text that
+// is not in it, to "Not found" shown and painted.
+double findNothing(TForm9& preview) {
+    QWidget* memo = preview.findChild<QWidget*>(QStringLiteral("Memo1"));
+    auto* field = preview.findChild<QLineEdit*>(QStringLiteral("findText"));
+    auto* status = preview.findChild<QLabel*>(QStringLiteral("findStatus"));
+    if (!memo || !field || !status) {
+        std::fprintf(stderr, "the preview has no find bar\n");
+        std::exit(1);
+    }
+    QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, QStringLiteral("\x06"));
+    QCoreApplication::sendEvent(memo, &ctrlF);
+    field->setText(QStringLiteral("ZZ9ZZZ"));
+    QCoreApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    const Clock::time_point start = Clock::now();
+    QCoreApplication::sendEvent(field, &enter);
+    status->repaint();
+    const double seconds = secondsSince(start);
+    if (status->text() != QStringLiteral("Not found")) {
+        std::fprintf(stderr, "the find bar found what is not there\n");
+        std::exit(1);
+    }
+    return seconds;
+}
+
 // Child: one Convert with the preview attached, as the program runs it. Prints the seconds
-// from showLog to the preview painted, the peak memory before showLog and at the end (KiB).
+// from showLog to the preview painted, the peak memory before showLog and at the end (KiB),
+// and the seconds of a search for a text the log does not hold.
 int previewChild(int argc, char** argv, const fs::path& listing) {
     QApplication application(argc, argv);
     TimingDialogs dialogs;
@@ -164,7 +193,8 @@ int previewChild(int argc, char** argv, const fs::path& listing) {
         std::fprintf(stderr, "the preview did not show\n");
         return 1;
     }
-    std::printf("%.6f %ld %ld\n", seconds, dialogs.peakAtMessageKiB, peakResidentKiB());
+    const long peakKiB = peakResidentKiB();
+    std::printf("%.6f %ld %ld %.6f\n", seconds, dialogs.peakAtMessageKiB, peakKiB, findNothing(preview));
     return 0;
 }
 
@@ -208,7 +238,7 @@ struct SizeFigures {
     long lines = 0;
     std::uintmax_t listingBytes = 0;
     std::uintmax_t logBytes = 0;
-    double floor = 0, engine = 0, window = 0, preview = 0;
+    double floor = 0, engine = 0, window = 0, preview = 0, find = 0;
     long peakKiB = 0;
     long addedKiB = 0;
 };
@@ -231,20 +261,22 @@ SizeFigures measure(const std::string& self, const fs::path& folder, long lines,
         std::exit(1);
     }
 
-    std::vector<double> previews;
+    std::vector<double> previews, finds;
     for (int run = 0; run < runs; ++run) {
         const std::string shown = runChild({self, "--child", "preview", listing.string()});
-        double seconds = 0;
+        double seconds = 0, found = 0;
         long before = 0, peak = 0;
-        if (std::sscanf(shown.c_str(), "%lf %ld %ld", &seconds, &before, &peak) != 3) {
+        if (std::sscanf(shown.c_str(), "%lf %ld %ld %lf", &seconds, &before, &peak, &found) != 4) {
             std::fprintf(stderr, "unexpected answer from the preview child: %s\n", shown.c_str());
             std::exit(1);
         }
         previews.push_back(seconds);
+        finds.push_back(found);
         figures.peakKiB = std::max(figures.peakKiB, peak);
         figures.addedKiB = std::max(figures.addedKiB, peak - before);
     }
     figures.preview = median(previews);
+    figures.find = median(finds);
     fs::remove(listing);
     fs::remove(folder / "sq0qqq.cbr");
     return figures;
@@ -257,16 +289,19 @@ void printTable(const std::vector<SizeFigures>& rows, int runs) {
     std::printf("  floor    read the listing twice, write the log's size in large blocks, one fsync\n");
     std::printf("  engine   ConversionRun::run alone, with a sink that does nothing\n");
     std::printf("  convert  the main window's Convert, from the click to the success message\n");
-    std::printf("  preview  from showLog to the preview shown and painted; peak: the whole program\n\n");
-    std::printf("%9s %9s %9s | %8s %8s %6s | %8s %6s | %8s %9s %6s %9s\n", "lines", "listing", "log", "floor",
-                "engine", "/floor", "convert", "/eng", "preview", "peak", "/log", "preview+");
+    std::printf("  preview  from showLog to the preview shown and painted; peak: the whole program\n");
+    std::printf(
+        "  find     from Enter in the find bar, for a text not in the log, to \"Not found\" painted\n\n");
+    std::printf("%9s %9s %9s | %8s %8s %6s | %8s %6s | %8s %9s %6s %9s | %8s\n", "lines", "listing", "log",
+                "floor", "engine", "/floor", "convert", "/eng", "preview", "peak", "/log", "preview+",
+                "find");
     for (const SizeFigures& row : rows) {
         const double logMB = row.logBytes / 1e6;
-        std::printf(
-            "%9ld %7.1fMB %7.1fMB | %7.3fs %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %7.1fMB %6.2f %7.1fMB\n",
-            row.lines, row.listingBytes / 1e6, logMB, row.floor, row.engine, row.engine / row.floor,
-            row.window, row.window / row.engine, row.preview, row.peakKiB * 1024 / 1e6,
-            row.peakKiB * 1024 / 1e6 / logMB, row.addedKiB * 1024 / 1e6);
+        std::printf("%9ld %7.1fMB %7.1fMB | %7.3fs %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %7.1fMB %6.2f "
+                    "%7.1fMB | %7.3fs\n",
+                    row.lines, row.listingBytes / 1e6, logMB, row.floor, row.engine, row.engine / row.floor,
+                    row.window, row.window / row.engine, row.preview, row.peakKiB * 1024 / 1e6,
+                    row.peakKiB * 1024 / 1e6 / logMB, row.addedKiB * 1024 / 1e6, row.find);
     }
     std::printf("\npreview+: the peak memory the preview adds to the program's peak before showLog\n");
 }
