@@ -60,6 +60,12 @@ public:
     std::optional<QString> openFileName(QWidget*, const QStringList&, const QString&) override {
         return std::nullopt;
     }
+    // A generated listing is clean; a warning would be a fault of the benchmark.
+    bool warningBox(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                    const QString&) override {
+        failed = true;
+        return false;
+    }
 
     Clock::time_point shown;
     Clock::time_point closed;

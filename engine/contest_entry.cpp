@@ -1,5 +1,6 @@
 #include "contest_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,10 +10,77 @@ namespace {
 constexpr std::array<std::string_view, kBandCount> kBandPieces = {"160M ", "80M ", "40M ",
                                                                   "20M ",  "15M ", "10M "};
 
-// Each list is compared with the call sign's first two characters. Home stations name their
-// province; the RTTY home categories take a list without "SQ".
-constexpr std::array<std::string_view, 6> kHomePrefixes = {"SP", "SQ", "SO", "3Z", "SN", "HF"};
-constexpr std::array<std::string_view, 5> kRttyHomePrefixes = {"SP", "SN", "3Z", "SO", "HF"};
+// The prefixes allocated to Poland, compared with the call sign's first two characters: one
+// list for the province selector and the RTTY home categories, so that a station is home
+// for both or for neither.
+constexpr std::array<std::string_view, 7> kHomePrefixes = {"SN", "SO", "SP", "SQ", "SR", "3Z", "HF"};
+
+struct Province {
+    char letter;
+    std::string_view name; // Windows-1250
+};
+
+// The sixteen provinces as the selector lists them ("B - Lubuskie"), in Windows-1250.
+constexpr std::array<Province, kProvinceCount> kProvinces = {{
+    {'B', "Lubuskie"},
+    {'C', "\xA3\xF3"
+          "dzkie"},              // Łódzkie
+    {'D', "Dolno\x9Cl\xB9skie"}, // Dolnośląskie
+    {'F', "Pomorskie"},
+    {'G', "\x8Cl\xB9skie"}, // Śląskie
+    {'J', "Warm.-Mazurskie"},
+    {'K', "Podkarpackie"},
+    {'L', "Lubelskie"},
+    {'M', "Ma\xB3opolskie"}, // Małopolskie
+    {'O', "Podlaskie"},
+    {'P', "Kujaw.-Pomorskie"},
+    {'R', "Mazowieckie"},
+    {'S', "\x8Cwi\xEAtokrzyskie"}, // Świętokrzyskie
+    {'U', "Opolskie"},
+    {'W', "Wielkopolskie"},
+    {'Z', "Zach.-Pomorskie"},
+}};
+
+// Windows-1250 in lower case: ASCII, and the letters of the code page whose two cases it holds.
+char foldCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
+        return static_cast<char>(byte + 0x20);
+    switch (byte) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F: // Š Ś Ť Ž Ź
+        return static_cast<char>(byte + 0x10);
+    case 0xA3: // Ł
+        return '\xB3';
+    case 0xA5: // Ą
+        return '\xB9';
+    case 0xAA: // Ş
+        return '\xBA';
+    case 0xAF: // Ż
+        return '\xBF';
+    case 0xBC: // Ľ
+        return '\xBE';
+    default:
+        return c;
+    }
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isBlankText(std::string_view text) {
+    return trimBlanks(text).empty();
+}
 
 EntryProblem systemBox(std::string message, std::string caption = "Error") {
     return {std::move(message), std::move(caption), ProblemPresentation::SystemBox};
@@ -29,16 +97,6 @@ std::string bandPieces(const BandSet& bands) {
             pieces += kBandPieces[i];
     }
     return pieces;
-}
-
-template <std::size_t N>
-bool startsWithOneOf(std::string_view callSign, const std::array<std::string_view, N>& prefixes) {
-    const std::string_view start = callSign.substr(0, 2);
-    for (std::string_view prefix : prefixes) {
-        if (start == prefix)
-            return true;
-    }
-    return false;
 }
 
 std::string singleOpAllBands(ModeChoice mode, PowerClass power) {
@@ -59,13 +117,14 @@ std::string singleOpAllBands(ModeChoice mode, PowerClass power) {
 } // namespace
 
 std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileExistsTest& fileExists) {
-    if (entry.callSign.empty())
+    // A text of blanks is as good as none: it would send a log without the value.
+    if (isBlankText(entry.callSign))
         return systemBox("Please insert used call!\nAll marked fields must be completed!");
-    if (entry.fullName.empty())
+    if (isBlankText(entry.fullName))
         return systemBox("Please insert your full name!\nAll marked fields must be completed!");
-    if (entry.street.empty())
+    if (isBlankText(entry.street))
         return systemBox("Please insert your address!\nAll marked fields must be completed!");
-    if (entry.operatorClass == OperatorClass::Multi && entry.operators.empty())
+    if (entry.operatorClass == OperatorClass::Multi && isBlankText(entry.operators))
         return errorDialog("Calls of all operators are required!");
     // English whatever the power: the rest of the messages are English too.
     if (entry.bandScope == BandScope::ThreeBands && entry.bands.count() != 3)
@@ -76,6 +135,9 @@ std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileE
         return errorDialog("No source file!");
     if (!fileExists(entry.sourcePath))
         return errorDialog("File \"" + entry.sourcePath + "\" not exist!");
+    // Every QSO line carries the province's letter; a letter of no province scores nothing.
+    if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
+        return systemBox("Please choose your province!");
     return std::nullopt;
 }
 
@@ -104,8 +166,30 @@ std::string singleLineText(std::string_view text) {
     return line;
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool isHomeCallSign(std::string_view callSign) {
-    return startsWithOneOf(callSign, kHomePrefixes);
+    const std::string_view start = trimBlanks(callSign).substr(0, 2);
+    return std::find(kHomePrefixes.begin(), kHomePrefixes.end(), start) != kHomePrefixes.end();
+}
+
+std::optional<char> provinceLetterOf(std::string_view text) {
+    text = trimBlanks(text);
+    for (const Province& province : kProvinces) {
+        const bool letterAlone = text.size() == 1 && foldCase(text[0]) == foldCase(province.letter);
+        const bool nameAlone = equalIgnoringCase(text, province.name);
+        const bool wholeItem = text.size() == province.name.size() + 4 &&
+                               foldCase(text[0]) == foldCase(province.letter) && text.substr(1, 3) == " - " &&
+                               equalIgnoringCase(text.substr(4), province.name);
+        if (letterAlone || nameAlone || wholeItem)
+            return province.letter;
+    }
+    return std::nullopt;
 }
 
 std::string categoryText(const ContestEntry& entry) {
@@ -113,7 +197,7 @@ std::string categoryText(const ContestEntry& entry) {
         return "CHECKLOG";
     const bool multi = entry.operatorClass == OperatorClass::Multi;
     if (entry.mode == ModeChoice::RTTY) {
-        if (startsWithOneOf(entry.callSign, kRttyHomePrefixes))
+        if (isHomeCallSign(entry.callSign))
             return multi ? "D1" : "D";
         return multi ? "B" : "A";
     }

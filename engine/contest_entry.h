@@ -78,10 +78,12 @@ struct EntryProblem {
 
 using FileExistsTest = std::function<bool(const std::string& path)>;
 
-// Checks the entry against the eight rules in their fixed order and returns the first one
-// that fails, or nothing when all hold. `fileExists` is asked at most once, with
-// `sourcePath` unchanged, and only after the first seven rules have held. Opens nothing,
-// changes nothing, throws nothing but what `fileExists` throws.
+// Checks the entry against the nine rules in their fixed order and returns the first one
+// that fails, or nothing when all hold. A call sign, name, street or (multi) operators text
+// of blanks fails as an empty one does. `fileExists` is asked at most once, with
+// `sourcePath` unchanged, and only after the first seven rules have held; the ninth, a
+// province the selector must hold while it is shown (provinceLetterOf), comes after it.
+// Opens nothing, changes nothing, throws nothing but what `fileExists` throws.
 [[nodiscard]] std::optional<EntryProblem> validateEntry(const ContestEntry& entry,
                                                         const FileExistsTest& fileExists);
 
@@ -94,8 +96,21 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
 // below 128 are ASCII (Windows-1250, UTF-8) passes through otherwise unchanged.
 [[nodiscard]] std::string singleLineText(std::string_view text);
 
-// A home station names its province: its call sign starts with SP, SQ, SO, 3Z, SN or HF.
+// `text` without the blanks (spaces) at its start and end. The call sign is always taken so:
+// in the CALLSIGN line, the QSO lines, the file name and the home-station rule.
+[[nodiscard]] std::string_view trimBlanks(std::string_view text);
+
+// A home station names its province and enters the RTTY home categories: its call sign,
+// blanks around it aside, starts with one of Poland's prefixes SN, SO, SP, SQ, SR, 3Z or HF
+// (so SP/DL1ABC is home, DL/SP5ABC is not).
 [[nodiscard]] bool isHomeCallSign(std::string_view callSign);
+
+inline constexpr std::size_t kProvinceCount = 16;
+
+// The upper-case letter of the province that a selector text names, or nothing. The text,
+// blanks around it aside and in either case (Windows-1250), is one of the sixteen items
+// ("R - Mazowieckie"), a province letter alone ("r") or an item's name part ("mazowieckie").
+[[nodiscard]] std::optional<char> provinceLetterOf(std::string_view text);
 
 // The value of the Cabrillo CATEGORY line for the entry's options; empty where the
 // contest has no category for the combination (for example Single op, CW, QRP).

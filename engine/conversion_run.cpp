@@ -22,9 +22,9 @@ constexpr std::size_t kOutputBlockSize = 1024 * 1024;
 constexpr int kTemporaryNameAttempts = 100;
 
 // A path with a NUL byte would name some other, shorter path once handed to the system.
-void requireRepresentablePath(const std::string& path) {
+void requireRepresentablePath(const std::string& path, FileAction action) {
     if (path.find('\0') != std::string::npos)
-        throw IoError("Invalid filename");
+        throw IoError("Invalid filename", failureDetail(action, path, "the name holds a NUL character"));
 }
 
 // The source path up to and including its last "/" or "\\" before its last character: a
@@ -36,7 +36,8 @@ std::string outputFolderOf(const std::string& sourcePath) {
     return separator == std::string::npos ? std::string() : sourcePath.substr(0, separator + 1);
 }
 
-std::string outputFileNameFor(const std::string& callSign) {
+std::string outputFileNameFor(std::string_view callSign) {
+    callSign = trimBlanks(callSign);
     std::string name;
     name.reserve(callSign.size() + 4);
     for (char c : callSign) {
@@ -77,7 +78,7 @@ void requireWritableIfPresent(const std::string& path) {
         return;
     }
     if (errno != ENOENT)
-        throw ioErrorFor(errno, path);
+        throw ioErrorFor(errno, path, FileAction::Write);
 }
 
 // The output file under construction: written to a temporary file in the output's folder,
@@ -102,10 +103,10 @@ public:
             if (m_fd >= 0)
                 break;
             if (errno != EEXIST)
-                throw ioErrorFor(errno, m_temporaryPath);
+                throw failure(errno);
         }
         if (m_fd < 0)
-            throw ioErrorFor(EEXIST, m_temporaryPath);
+            throw failure(EEXIST);
         m_buffer.reserve(kOutputBlockSize + 64 * 1024);
     }
 
@@ -137,16 +138,16 @@ public:
     void close() {
         flushBuffer();
         if (::fsync(m_fd) != 0)
-            throw ioErrorFor(errno, m_temporaryPath);
+            throw failure(errno);
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)
-            throw ioErrorFor(errno, m_temporaryPath);
+            throw failure(errno);
     }
 
     void commit() {
         if (std::rename(m_temporaryPath.c_str(), m_outputPath.c_str()) != 0)
-            throw ioErrorFor(errno, m_outputPath);
+            throw ioErrorFor(errno, m_outputPath, FileAction::Write);
         m_committed = true;
         syncFolder();
     }
@@ -160,7 +161,7 @@ private:
             if (written < 0) {
                 if (errno == EINTR)
                     continue;
-                throw ioErrorFor(errno, m_temporaryPath);
+                throw failure(errno);
             }
             data += written;
             left -= static_cast<std::size_t>(written);
@@ -189,7 +190,13 @@ private:
         ::close(fd);
         // Some file systems cannot flush a folder and say so with EINVAL.
         if (synced != 0 && error != EINVAL)
-            throw ioErrorFor(error, m_outputPath);
+            throw ioErrorFor(error, m_outputPath, FileAction::Write);
+    }
+
+    // A failure of the temporary file is described as the system saw it, and named after
+    // the log it was to become: the operator knows that name, not the temporary's.
+    [[nodiscard]] IoError failure(int errorNumber) const {
+        return ioErrorFor(errorNumber, m_temporaryPath, FileAction::Write, m_outputPath);
     }
 
     std::string m_folder;
@@ -211,7 +218,7 @@ void writeHeader(PendingOutput& out, const ContestEntry& entry) {
     };
     out.writeLine("START-OF-LOG: 2.0");
     out.writeLine(entry.mode == ModeChoice::RTTY ? "CONTEST: SPDX Contest RTTY" : "CONTEST: SPDX Contest");
-    tagged("CALLSIGN: ", entry.callSign);
+    tagged("CALLSIGN: ", trimBlanks(entry.callSign));
     out.writeLine("CATEGORY: " + categoryText(entry));
     tagged("CLAIMED-SCORE: ", entry.claimedScore);
     tagged("NAME: ", entry.fullName);
@@ -230,7 +237,7 @@ void writeHeader(PendingOutput& out, const ContestEntry& entry) {
 } // namespace
 
 std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
-    requireRepresentablePath(entry.sourcePath);
+    requireRepresentablePath(entry.sourcePath, FileAction::Read);
     const std::int64_t lineCount = countLines(entry.sourcePath);
     sink.setRange(0, lineCount);
 
@@ -238,9 +245,10 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
     const std::string fileName =
         outputFileNameFor(entry.fileNameCallSign.empty() ? entry.callSign : entry.fileNameCallSign);
     const std::string outputPath = folder + fileName;
-    requireRepresentablePath(outputPath);
+    requireRepresentablePath(outputPath, FileAction::Write);
     if (namesSameFile(entry.sourcePath, outputPath))
-        throw IoError("Output file would replace the source file");
+        throw IoError("Output file would replace the source file",
+                      failureDetail(FileAction::Write, outputPath, "it is the listing itself"));
     requireWritableIfPresent(outputPath);
 
     PendingOutput out(folder, outputPath);

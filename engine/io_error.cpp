@@ -16,24 +16,35 @@ bool folderOfPathExists(const std::string& path) {
     return std::filesystem::is_directory(parent, ec);
 }
 
-} // namespace
-
-IoError ioErrorFor(int errorNumber, const std::string& path) {
+std::string descriptionOf(int errorNumber, const std::string& path) {
     switch (errorNumber) {
     case ENOENT:
-        return IoError(folderOfPathExists(path) ? "File not found" : "Invalid filename");
+        return folderOfPathExists(path) ? "File not found" : "Invalid filename";
     case ENOTDIR:
-        return IoError("Invalid filename");
+        return "Invalid filename";
     case EMFILE:
     case ENFILE:
-        return IoError("Too many open files");
+        return "Too many open files";
     case EACCES:
     case EPERM:
     case EROFS:
-        return IoError("File access denied");
+        return "File access denied";
     default:
-        return IoError("I/O error " + std::to_string(errorNumber));
+        return "I/O error " + std::to_string(errorNumber);
     }
+}
+
+} // namespace
+
+std::string failureDetail(FileAction action, const std::string& path, const std::string& why) {
+    return (action == FileAction::Read ? "Could not read " : "Could not write ") + path + ": " + why;
+}
+
+IoError ioErrorFor(int errorNumber, const std::string& path, FileAction action,
+                   const std::string& namedPath) {
+    return IoError(descriptionOf(errorNumber, path),
+                   failureDetail(action, namedPath.empty() ? path : namedPath,
+                                 std::generic_category().message(errorNumber)));
 }
 
 } // namespace quenlo

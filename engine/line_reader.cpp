@@ -118,6 +118,7 @@ std::string_view SourceLineReader::readLineView() {
             // The rest of the data is the last line; fillMore may have moved it.
             const std::string_view line(m_buffer.data() + m_pos, m_end - m_pos);
             m_pos = m_end;
+            m_lastLineCutByCtrlZ = false;
             return line;
         }
         const char c = m_buffer[stop];
@@ -127,6 +128,7 @@ std::string_view SourceLineReader::readLineView() {
             continue;
         }
         const std::string_view line(m_buffer.data() + m_pos, stop - m_pos);
+        m_lastLineCutByCtrlZ = c == kCtrlZ;
         if (c == kCtrlZ) { // ends the data; left in place so atEnd sees it
             m_pos = stop;
             return line;
@@ -146,6 +148,44 @@ bool SourceLineReader::atEnd() {
             return true;
     }
     return m_buffer[m_pos] == kCtrlZ;
+}
+
+} // namespace quenlo
+
+namespace quenlo {
+
+std::string_view SourceLineReader::readLineThroughCtrlZ() {
+    // Rarely read, and never more than once a listing: a plain loop will do.
+    std::size_t stop = m_pos;
+    for (;;) {
+        while (stop < m_end && m_buffer[stop] != kCr && m_buffer[stop] != kLf)
+            ++stop;
+        if (stop == m_end || (m_buffer[stop] == kCr && stop + 1 == m_end && !m_eof)) {
+            // fillMore moves the unread bytes to the front, whether or not it reads more.
+            const std::size_t scanned = stop - m_pos;
+            const bool more = fillMore();
+            stop = m_pos + scanned;
+            if (more)
+                continue;
+        }
+        break;
+    }
+    const std::string_view line(m_buffer.data() + m_pos, stop - m_pos);
+    m_pos = stop;
+    if (m_pos < m_end) {
+        const char c = m_buffer[m_pos++];
+        if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
+            ++m_pos;
+    }
+    return line;
+}
+
+bool SourceLineReader::atFileEnd() {
+    while (m_pos == m_end) {
+        if (!fillMore())
+            return true;
+    }
+    return false;
 }
 
 } // namespace quenlo

@@ -33,6 +33,19 @@ public:
     // read fails.
     bool atEnd();
 
+    // After atEnd() has answered true: whether a Ctrl-Z stopped the data, rather than the
+    // end of the file.
+    [[nodiscard]] bool stoppedAtCtrlZ() const { return m_pos < m_end; }
+    // Whether the Ctrl-Z that stopped the data cut the last line that readLineView returned
+    // short, so that it stands on that line rather than at the start of the next one.
+    [[nodiscard]] bool ctrlZOnLastLine() const { return m_lastLineCutByCtrlZ; }
+
+    // What follows a Ctrl-Z, for telling the operator what it drops: the next line with
+    // every Ctrl-Z in it taken as an ordinary character, and whether the file holds more.
+    // Throws IoError when the read fails.
+    std::string_view readLineThroughCtrlZ();
+    bool atFileEnd();
+
     // Closes the file; throws IoError when closing fails. The destructor closes quietly.
     void close();
 
@@ -47,6 +60,7 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_eof = false;
+    bool m_lastLineCutByCtrlZ = false;
 };
 
 } // namespace quenlo

@@ -89,16 +89,45 @@ bool isDate(std::string_view piece) {
            allDigits(piece.substr(6, 2)) && piece[8] == '-' && allDigits(piece.substr(9, 2));
 }
 
+int numberOf(std::string_view digits) {
+    int number = 0;
+    for (char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
+// A date in the form isDate accepts that names a day of the Gregorian calendar.
+bool isCalendarDay(std::string_view piece) {
+    const int year = numberOf(piece.substr(1, 4));
+    const int month = numberOf(piece.substr(6, 2));
+    const int day = numberOf(piece.substr(9, 2));
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    constexpr std::array<int, 12> kDaysIn = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDaysIn[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+}
+
+// What a Ctrl-Z leaves behind it: a line of blanks, TABs and further Ctrl-Zs drops nothing.
+bool isBlankAfterCtrlZ(std::string_view line) {
+    return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
+}
+
 bool isReport(std::string_view piece) {
     return piece.size() == 3 && (isDigit(piece[0]) || piece[0] == ' ') && isDigit(piece[1]) &&
            isDigit(piece[2]);
 }
 
-// A QSO line's worked call (at most 14 bytes), band and mode code's first letter (C, P or R
-// tells the codes apart) in 16 bytes, so that comparing two is comparing two pairs of words.
+// A QSO line's worked call (at most 14 bytes, in upper case: a log checker takes sp5abc for
+// SP5ABC), band and mode code's first letter (C, P or R tells the codes apart) in 16 bytes,
+// so that comparing two is comparing two pairs of words.
 void duplicateKeyOf(std::string_view call, int band, std::string_view modeCode, std::uint64_t (&key)[2]) {
     unsigned char bytes[16] = {};
     std::memcpy(bytes, call.data(), std::min(call.size(), kCallWidth));
+    for (std::size_t i = 0; i < kCallWidth; ++i) {
+        if (bytes[i] >= 'a' && bytes[i] <= 'z')
+            bytes[i] = static_cast<unsigned char>(bytes[i] - 'a' + 'A');
+    }
     bytes[14] = static_cast<unsigned char>(band);
     bytes[15] = static_cast<unsigned char>(modeCode.front());
     std::memcpy(key, bytes, sizeof key);
@@ -219,8 +248,11 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     const std::string_view date = columns(line, 8, 18);
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
+        // A wrong date is carried on to every undated line after it.
         if (!isDate(date))
             foundValue(FindingKind::BadDate, "date ", trimmed(date), " is not in yyyy-mm-dd form");
+        else if (!isCalendarDay(date))
+            foundValue(FindingKind::NoSuchDay, "date ", trimmed(date), " is no day of the calendar");
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
     }
@@ -273,9 +305,32 @@ std::int64_t checkListing(const std::string& path, ModeChoice mode, const Findin
         report(finding);
     };
     SourceLineReader reader(path);
+    std::int64_t lines = 0;
     do {
         check.checkLine(reader.readLineView(), counting);
+        ++lines;
     } while (!reader.atEnd());
+
+    // The old end-of-file mark, with nothing behind it, is no finding; QSOs behind it would be
+    // lost without a word.
+    if (reader.stoppedAtCtrlZ()) {
+        const std::int64_t ctrlZLine = reader.ctrlZOnLastLine() ? lines : lines + 1;
+        std::int64_t dropped = 0;
+        do {
+            if (!isBlankAfterCtrlZ(reader.readLineThroughCtrlZ()))
+                ++dropped;
+        } while (!reader.atFileEnd());
+        if (dropped > 0) {
+            Finding finding{.line = ctrlZLine,
+                            .kind = FindingKind::DataAfterCtrlZ,
+                            .message =
+                                "Ctrl-Z ends the data here: " + std::to_string(dropped) +
+                                (dropped == 1 ? " line after it that is not blank makes no QSO line"
+                                              : " lines after it that are not blank make no QSO lines"),
+                            .earlierLine = 0};
+            counting(finding);
+        }
+    }
     reader.close();
     return count;
 }

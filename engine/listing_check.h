@@ -18,6 +18,7 @@ enum class FindingKind {
     FrequencyOutsideBands, // not a frequency of the six contest bands, in kHz
     NoDate,                // no line so far gave a date
     BadDate,               // the date columns are not a blank and yyyy-mm-dd
+    NoSuchDay,             // yyyy-mm-dd, but no day of the calendar (2024-02-30)
     BadTime,               // the time columns are not a blank and hhmm
     NoWorkedCall,          // columns 34-47 (after the mode token) hold nothing
     LongWorkedCall,        // 14 characters: the call runs into the RST sent
@@ -25,7 +26,8 @@ enum class FindingKind {
     BadRstReceived,        // the same for the RST received
     NoReceivedExchange,    // columns 55-59 hold nothing
     ShortLine,             // the line ends before the received exchange (column 55)
-    Duplicate,             // same worked call, band and mode code as an earlier line
+    Duplicate,             // same worked call (in either case), band and mode code as an earlier line
+    DataAfterCtrlZ,        // a Ctrl-Z ends the data with lines that are not blank after it
 };
 
 struct Finding {
@@ -83,8 +85,9 @@ private:
 
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode
 // tokens), twice: findDuplicates, then ListingCheck, whose every finding goes to `report`
-// in line order. Returns the number of findings. Throws IoError when the listing cannot be
-// opened or read.
+// in line order. A Ctrl-Z that stops the data before lines that are not blank is reported
+// last, once, on its own line: a conversion drops those lines. Returns the number of
+// findings. Throws IoError when the listing cannot be opened or read.
 std::int64_t checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
 
 } // namespace quenlo

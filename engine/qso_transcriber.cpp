@@ -151,13 +151,16 @@ std::string_view modeCodeOf(const SourceColumns& source) {
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
     : m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
-    const std::string call = lineBreaksAsBlanks(entry.callSign.substr(0, kOwnCallWidth));
+    const std::string call = lineBreaksAsBlanks(trimBlanks(entry.callSign).substr(0, kOwnCallWidth));
     m_callPiece.fill(' ');
     std::copy(call.begin(), call.end(), m_callPiece.begin());
-    // Six blanks and the letter that opens the chosen item; a blank stands in for a missing
-    // letter, so the fields after it keep their columns.
+    // Six blanks and the province's letter. An entry that has not passed validateEntry may
+    // name no province: then the text's first character stands there, and a blank for an
+    // empty text, so the fields after it keep their columns.
     m_sentExchange.fill(' ');
-    if (!entry.provinceText.empty())
+    if (const std::optional<char> letter = provinceLetterOf(entry.provinceText))
+        m_sentExchange[kExchangeWidth - 1] = *letter;
+    else if (!entry.provinceText.empty())
         m_sentExchange[kExchangeWidth - 1] =
             lineBreaksAsBlanks(std::string_view(entry.provinceText).substr(0, 1)).front();
 }

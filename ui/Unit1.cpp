@@ -3,6 +3,7 @@
 #include "Unit9.h"
 #include "dialogs.h"
 #include "form_design.h"
+#include "listing_warning.h"
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"
@@ -221,7 +222,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::Edit1Change() {
     // Home stations name their province.
-    m_ui->ComboBox4->setVisible(quenlo::isHomeCallSign(m_ui->Edit1->text().left(2).toStdString()));
+    m_ui->ComboBox4->setVisible(quenlo::isHomeCallSign(m_ui->Edit1->text().toStdString()));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -306,6 +307,8 @@ void TForm1::Button3Click() {
                                   MessageIcon::Error);
         return;
     }
+    if (!listingAccepted(entry))
+        return;
     quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
     const std::string outputPath = quenlo::ConversionRun().run(entry, progress);
     // The file is written: from now on this is the station the operator uses.
@@ -317,6 +320,19 @@ void TForm1::Button3Click() {
     if (m_preview)
         m_preview->showLog(outputPath,
                            quenlo::gui::fromWindows1250(QByteArray::fromStdString(entry.callSign)));
+}
+
+bool TForm1::listingAccepted(const quenlo::ContestEntry& entry) {
+    // Most operators never see a terminal: what the check finds must reach them here, before
+    // a log that the contest would score wrong is written.
+    quenlo::gui::ListingFindings findings;
+    (void)quenlo::checkListing(entry.sourcePath, entry.mode,
+                               [&findings](const quenlo::Finding& finding) { findings.add(finding); });
+    if (findings.empty())
+        return true;
+    return m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),
+                                 findings.details(), QString::fromUtf8(texts::kConvertAnyway),
+                                 QString::fromUtf8(texts::kCancel));
 }
 
 void TForm1::Button2Click() {

@@ -67,6 +67,9 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Checks the listing before it is converted; with findings, the operator decides in a
+    // warning box whether to go on. True to go on.
+    bool listingAccepted(const quenlo::ContestEntry& entry);
     void Button4Click();
 
     // The option panel's handlers (Unit1Options.cpp).

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "io_error.h"
 #include "quenlo_texts.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quenlo::gui {
 
@@ -66,9 +68,25 @@ std::optional<QString> QtDialogs::openFileName(QWidget* parent, const QStringLis
     return dialog.selectedFiles().first();
 }
 
+bool QtDialogs::warningBox(QWidget* parent, const QString& caption, const QString& text,
+                           const QString& details, const QString& proceed, const QString& cancel) {
+    LineKeepingMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* proceedButton = box.addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton* cancelButton = box.addButton(cancel, QMessageBox::RejectRole);
+    // Enter as well as Escape keeps the log unwritten: going on must be a choice.
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    box.setDetailedText(details);
+    box.exec();
+    return box.clickedButton() == proceedButton;
+}
+
 void reportFailure(Dialogs& dialogs, QWidget* parent, const std::exception& failure) {
     // Descriptions may carry a path, which is in the platform's own encoding.
-    const QString text = QString::fromLocal8Bit(failure.what()) + QString::fromUtf8(texts::kFailureEnd);
+    QString text = QString::fromLocal8Bit(failure.what()) + QString::fromUtf8(texts::kFailureEnd);
+    if (const auto* ioFailure = dynamic_cast<const IoError*>(&failure);
+        ioFailure && !ioFailure->detail().empty())
+        text += QLatin1Char('\n') + QString::fromLocal8Bit(ioFailure->detail());
     dialogs.messageBox(parent, QString::fromUtf8(texts::kAppTitle), text, MessageIcon::Error);
 }
 

@@ -29,6 +29,12 @@ public:
     // `lastFileName` when it is not empty. The chosen file, or nothing when cancelled.
     virtual std::optional<QString> openFileName(QWidget* parent, const QStringList& filters,
                                                 const QString& lastFileName) = 0;
+
+    // A warning box: caption, text, the warning icon, `details` behind the box's details
+    // button, and two buttons, `proceed` and `cancel`, Escape standing for `cancel`. True
+    // when the operator chose `proceed`.
+    virtual bool warningBox(QWidget* parent, const QString& caption, const QString& text,
+                            const QString& details, const QString& proceed, const QString& cancel) = 0;
 };
 
 // The real windows of the platform.
@@ -38,10 +44,13 @@ public:
     void errorDialog(QWidget* parent, const QString& text) override;
     std::optional<QString> openFileName(QWidget* parent, const QStringList& filters,
                                         const QString& lastFileName) override;
+    bool warningBox(QWidget* parent, const QString& caption, const QString& text, const QString& details,
+                    const QString& proceed, const QString& cancel) override;
 };
 
 // The general error handler: a failure's description and a full stop, in a box captioned
-// with the application's title, with the error icon.
+// with the application's title, with the error icon. An I/O failure's detail, which names
+// the file and the cause, follows on a line of its own.
 void reportFailure(Dialogs& dialogs, QWidget* parent, const std::exception& failure);
 
 // Runs a command handler and hands whatever it throws to reportFailure. This is the one

@@ -39,6 +39,18 @@ inline constexpr char kHelpText[] =
     "\n\n"
     "Quenlo version 4.01, April 2004. 73 and good luck in the contest from the Quenlo authors!";
 
+// The warning before a listing with findings is converted. The first line counts listing
+// lines, not findings; each finding follows as kFindingLine.
+inline constexpr char kListingWarningCaption[] = "Warning";
+inline constexpr char kOneFlawedLine[] =
+    "1 line of the listing will not read as a good QSO at the log check:";
+inline constexpr char kFlawedLines[] = "%1 lines of the listing will not read as good QSOs at the log check:";
+inline constexpr char kFindingLine[] = "line %1: %2";
+inline constexpr char kMoreInDetails[] = "... and %1 more in the details.";
+inline constexpr char kMoreFindings[] = "... and %1 more.";
+inline constexpr char kConvertAnyway[] = "Convert anyway";
+inline constexpr char kCancel[] = "Cancel";
+
 // The open-file dialog's filter list, first entry selected. Qt needs the patterns in
 // parentheses; "*" rather than "*.*" so that files without an extension are listed too.
 inline constexpr char kTxtFilesFilter[] = "TXT Files (*.TXT)";

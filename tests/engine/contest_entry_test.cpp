@@ -34,11 +34,44 @@ const EntryProblem kNoOperators{"Calls of all operators are required!", "Error",
 const EntryProblem kNotThree{"Exactly tree bands must be set!", "Error", ProblemPresentation::SystemBox};
 const EntryProblem kNotOne{"Exactly one band must be set!", "Error", ProblemPresentation::SystemBox};
 const EntryProblem kNoSource{"No source file!", "Error", ProblemPresentation::ErrorDialog};
+const EntryProblem kNoProvince{"Please choose your province!", "Error", ProblemPresentation::SystemBox};
+
+void setProvince(ContestEntry& entry, const char* text) {
+    entry.callSign = "SP5ABC";
+    entry.provinceShown = true;
+    entry.provinceText = text;
+}
 
 const ValidationCase kValidationCases[] = {
     {"all filled", [](ContestEntry&) {}, std::nullopt, 1},
-    {"blanks pass the marked fields", [](ContestEntry& e) { e.callSign = e.fullName = e.street = " "; },
+    {"blanks around the marked fields pass",
+     [](ContestEntry& e) {
+         e.callSign = " QQ1AAA ";
+         e.fullName = " Jan ";
+         e.street = "  1 ";
+     },
      std::nullopt, 1},
+    {"call of blanks", [](ContestEntry& e) { e.callSign = "   "; }, kNoCall, 0},
+    {"name of blanks", [](ContestEntry& e) { e.fullName = " "; }, kNoName, 0},
+    {"street of blanks", [](ContestEntry& e) { e.street = "  "; }, kNoStreet, 0},
+    {"multi with operators of blanks",
+     [](ContestEntry& e) {
+         e.operatorClass = OperatorClass::Multi;
+         e.operators = "   ";
+     },
+     kNoOperators, 0},
+    {"single with operators of blanks", [](ContestEntry& e) { e.operators = "  "; }, std::nullopt, 1},
+    {"province shown, an item", [](ContestEntry& e) { setProvince(e, "R - Mazowieckie"); }, std::nullopt, 1},
+    {"province shown, a letter of none", [](ContestEntry& e) { setProvince(e, "Z - Nowhere"); }, kNoProvince,
+     1},
+    {"province shown, empty", [](ContestEntry& e) { setProvince(e, ""); }, kNoProvince, 1},
+    {"province hidden, any text", [](ContestEntry& e) { e.provinceText = "Z - Nowhere"; }, std::nullopt, 1},
+    {"source rule before province rule",
+     [](ContestEntry& e) {
+         setProvince(e, "");
+         e.sourcePath = "/logs/absent.txt";
+     },
+     EntryProblem{"File \"/logs/absent.txt\" not exist!", "Error", ProblemPresentation::ErrorDialog}, 1},
     {"optional fields empty",
      [](ContestEntry& e) { e.claimedScore = e.email = e.city = e.country = e.operators = ""; }, std::nullopt,
      1},
@@ -182,10 +215,29 @@ const CategoryCase kCategoryCases[] = {
          e.callSign = "HF0X";
      },
      "D"},
-    {"RTTY SQ counts as foreign",
+    {"RTTY SQ is home",
      [](ContestEntry& e) {
          e.mode = ModeChoice::RTTY;
-         e.callSign = "SQ0QQQ";
+         e.callSign = "SQ9ABC";
+     },
+     "D"},
+    {"RTTY SR is home",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.operatorClass = OperatorClass::Multi;
+         e.callSign = "SR5XYZ";
+     },
+     "D1"},
+    {"RTTY home call after blanks",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "  SP5ABC";
+     },
+     "D"},
+    {"RTTY foreign call with SP after the slash",
+     [](ContestEntry& e) {
+         e.mode = ModeChoice::RTTY;
+         e.callSign = "DL/SP5ABC";
      },
      "A"},
     {"RTTY lower-case sp is foreign",
@@ -276,6 +328,56 @@ const CategoryCase kCategoryCases[] = {
      },
      "SO 20M "},
 };
+
+// What the province selector may hold, in Windows-1250 and either case, and the letter
+// that every QSO line then carries.
+TEST(ProvinceLetterOf, ItemsLettersAndNames) {
+    struct Case {
+        const char* text;
+        std::optional<char> letter;
+    };
+    const Case cases[] = {
+        {"B - Lubuskie", 'B'},
+        {"R - Mazowieckie", 'R'},
+        {"  r - mazowieckie  ", 'R'},
+        {"Mazowieckie", 'R'},
+        {"MAZOWIECKIE", 'R'},
+        {"r", 'R'},
+        {" m ", 'M'},
+        {"\xA3\xF3"
+         "dzkie",
+         'C'}, // Łódzkie
+        {"\xB3\xF3"
+         "dzkie",
+         'C'}, // łódzkie
+        {"\xA3\xD3"
+         "DZKIE",
+         'C'},                             // ŁÓDZKIE
+        {"S - \x9Cwi\xEAtokrzyskie", 'S'}, // s - świętokrzyskie
+        {"Warm.-Mazurskie", 'J'},
+        {"z - zach.-pomorskie", 'Z'},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"Z - Nowhere", std::nullopt},
+        {"A", std::nullopt},
+        {"Mazowsze", std::nullopt},
+        {"R-Mazowieckie", std::nullopt},
+        {"R - Lubuskie", std::nullopt},
+        {"Lodzkie", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(provinceLetterOf(c.text), c.letter);
+    }
+}
+
+TEST(IsHomeCallSign, PolishPrefixesOnly) {
+    for (const char* home :
+         {"SN1A", "SO9ABC", "SP5ABC", "SQ9ABC", "SR5XYZ", "3Z6X", "HF0X", " SP5ABC", "SP/DL1ABC"})
+        EXPECT_TRUE(isHomeCallSign(home)) << home;
+    for (const char* foreign : {"", "S", "SS5A", "DL/SP5ABC", "sp5abc", "3A2B", "HG5A", "QQ1AAA"})
+        EXPECT_FALSE(isHomeCallSign(foreign)) << foreign;
+}
 
 TEST(CategoryText, Table) {
     for (const CategoryCase& c : kCategoryCases) {

@@ -167,6 +167,32 @@ TEST(ConversionRun, FileNameCallSignNamesTheFile) {
     EXPECT_NE(test::readFile(*outcome.outputPath).find("CALLSIGN: SO9\xa5\x8f\r\n"), std::string::npos);
 }
 
+// Blanks around the call sign reach neither the file nor its name, and the QSO lines carry
+// the upper-case letter of the province that the selector names, however it was typed.
+TEST(ConversionRun, TrimmedCallSignAndTheProvincesLetter) {
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"),
+                    "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n");
+    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    entry.callSign = "  SR5XYZ ";
+    entry.fileNameCallSign = "  SR5XYZ ";
+    entry.provinceShown = true;
+    for (const char* province : {"R - Mazowieckie", "mazowieckie", " r "}) {
+        SCOPED_TRACE(province);
+        entry.provinceText = province;
+        const RunOutcome outcome = test::runConversion(entry);
+        ASSERT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.outputPath, dir.file("sr5xyz.cbr"));
+        const std::string log = test::readFile(*outcome.outputPath);
+        EXPECT_NE(log.find("\r\nCALLSIGN: SR5XYZ\r\n"), std::string::npos);
+        EXPECT_NE(
+            log.find(
+                "\r\nQSO:  7085 PH 2004-04-04 0712 SR5XYZ        59       R QQ1AAA        59     057\r\n"),
+            std::string::npos)
+            << log;
+    }
+}
+
 TEST(ConversionRun, ReplacesAnEarlierOutputAndStartsEachRunWithoutADate) {
     TempDir dir;
     test::writeFile(dir.file("log.txt"), "    57  2004-04-04 0714\r\n    58             0715\r\n");

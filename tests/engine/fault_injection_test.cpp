@@ -204,6 +204,71 @@ TEST(FullDisk, WriteFailureLeavesNoPartialLog) {
     }
 }
 
+// -- What the operator is told -----------------------------------------------------------
+
+// Each failure names the file the operator knows, the log or the listing (never the
+// temporary the log is written to), and the cause in the system's words.
+TEST(FailureDetail, NamesTheLogOrListingAndTheCause) {
+    struct {
+        const char* tag;
+        bool unprivileged;
+        rlim_t fileSizeLimit; // 0: none
+        void (*prepare)(const TempDir&);
+        bool sourceMissing;
+        const char* failure;
+        const char* detail; // after the folder's path and "/"
+    } const cases[] = {
+        {"disk full while writing", false, 1000, [](const TempDir&) {}, false, "I/O error 27",
+         "Could not write {}/qq1aaa.cbr: File too large"},
+        {"output name is a folder", false, 0,
+         [](const TempDir& d) { fs::create_directory(d.file("qq1aaa.cbr")); }, false, "I/O error 21",
+         "Could not write {}/qq1aaa.cbr: Is a directory"},
+        {"read-only folder", true, 0,
+         [](const TempDir& d) {
+             fs::permissions(d.path(),
+                             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         false, "File access denied", "Could not write {}/qq1aaa.cbr: Permission denied"},
+        {"listing missing", false, 0, [](const TempDir&) {}, true, "File not found",
+         "Could not read {}/log.txt: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TempDir dir;
+        if (!c.sourceMissing) {
+            std::string listing;
+            for (int i = 0; i < 100; ++i)
+                listing += "   157  2004-04-04 0712     7085 QQ1AAA         59  59 057\r\n";
+            test::writeFile(dir.file("log.txt"), listing);
+        }
+        c.prepare(dir);
+        std::string result;
+        const test::ChildResult ran = test::runInChild(
+            c.unprivileged,
+            [&] {
+                if (c.fileSizeLimit == 0)
+                    return;
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{c.fileSizeLimit, c.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    throw std::runtime_error("setrlimit failed");
+            },
+            [&] {
+                const test::RunOutcome outcome = test::runConversion(test::sampleEntry(dir.file("log.txt")));
+                return outcome.failure + "\n" + outcome.detail;
+            },
+            result);
+        if (ran == test::ChildResult::CannotDropPrivileges) {
+            std::fprintf(stderr, "%s: skipped, cannot drop root\n", c.tag);
+            continue;
+        }
+        std::string detail = c.detail;
+        detail.replace(detail.find("{}"), 2, dir.path().string());
+        EXPECT_EQ(result, std::string(c.failure) + "\n" + detail);
+    }
+}
+
 // -- Too many open files ---------------------------------------------------------------
 
 // An open-file limit that leaves exactly `free` descriptors to open: the number of the

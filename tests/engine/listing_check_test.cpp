@@ -93,6 +93,8 @@ TEST_F(ListingCheckTest, MixedEntryReportsEachKindAtItsLine) {
         {12, FindingKind::NoReceivedExchange, "no received exchange"},
         {13, FindingKind::ShortLine, "line ends before the received exchange (column 55)"},
         {14, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, PH", 2},
+        {17, FindingKind::DataAfterCtrlZ,
+         "Ctrl-Z ends the data here: 1 line after it that is not blank makes no QSO line"},
     };
     EXPECT_EQ(checkFile(m_listing, ModeChoice::Mixed), expected);
 }
@@ -134,6 +136,64 @@ TEST(ListingCheck, ManyDistinctCallsEachNameTheirFirstLine) {
     EXPECT_EQ(findings[calls - 1].earlierLine, calls);
     EXPECT_EQ(findings.back().line, 2 * calls + 1);
     EXPECT_EQ(findings.back().message, "duplicate of line 1: QQ0 on 40m, PH");
+}
+
+// Findings that a log checker would score wrong without a word: a date that no calendar has
+// (carried on to every undated line after it), a call repeated in another case, and QSOs
+// that a Ctrl-Z cuts off.
+TEST(ListingCheck, WhatALogCheckerScoresWrong) {
+    const std::string good = Qso{.date = "2004-04-04"}.line();
+    struct Case {
+        const char* name;
+        std::string listing;
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {.name = "month 13",
+         .listing = Qso{.date = "2024-13-45"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-13-45\" is no day of the calendar"}}},
+        {.name = "30 February",
+         .listing = Qso{.date = "2024-02-30"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-02-30\" is no day of the calendar"}}},
+        {.name = "29 February of a leap year", .listing = Qso{.date = "2024-02-29"}.line(), .expected = {}},
+        {.name = "29 February 2000", .listing = Qso{.date = "2000-02-29"}.line(), .expected = {}},
+        {.name = "29 February 1900",
+         .listing = Qso{.date = "1900-02-29"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay, "date \"1900-02-29\" is no day of the calendar"}}},
+        {.name = "day 0",
+         .listing = Qso{.date = "2024-04-00"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-04-00\" is no day of the calendar"}}},
+        {.name = "31 April",
+         .listing = Qso{.date = "2024-04-31"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-04-31\" is no day of the calendar"}}},
+        {.name = "call in lower case repeats one in upper case",
+         .listing = good + "\r\n" + Qso{.call = "qq1aaa"}.line(),
+         .expected = {{2, FindingKind::Duplicate, "duplicate of line 1: qq1aaa on 40m, PH", 1}}},
+        {.name = "Ctrl-Z as the old end-of-file mark", .listing = good + "\r\n\x1a", .expected = {}},
+        {.name = "Ctrl-Z padding and blank lines after it",
+         .listing = good + "\r\n\x1a\x1a\x1a\r\n \t\r\n\r\n",
+         .expected = {}},
+        {.name = "Ctrl-Z at a line's start before QSOs",
+         .listing = good + "\r\n\x1a" + good + "\r\n\r\n" + good + "\r\n",
+         .expected = {{2, FindingKind::DataAfterCtrlZ,
+                       "Ctrl-Z ends the data here: 2 lines after it that are not blank make no QSO lines"}}},
+        {.name = "Ctrl-Z inside a line: its rest counts as a line",
+         .listing = good + "\x1a" + "rest\r\n",
+         .expected = {{1, FindingKind::DataAfterCtrlZ,
+                       "Ctrl-Z ends the data here: 1 line after it that is not blank makes no QSO line"}}},
+        {.name = "second Ctrl-Z inside a dropped line",
+         .listing = "\x1a" + good + "\x1a" + good + "\nX",
+         .expected = {{1, FindingKind::BlankLine, "blank line: it makes no QSO line"},
+                      {1, FindingKind::DataAfterCtrlZ,
+                       "Ctrl-Z ends the data here: 2 lines after it that are not blank make no QSO lines"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string listing = dir.file("listing.txt");
+        test::writeFile(listing, c.listing);
+        EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), c.expected);
+    }
 }
 
 TEST(ListingCheck, MissingListingThrowsIoError) {

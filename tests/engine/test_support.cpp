@@ -91,6 +91,7 @@ RunOutcome runConversion(const ContestEntry& entry, const std::function<void(Rec
         outcome.outputPath = ConversionRun().run(entry, sink);
     } catch (const IoError& e) {
         outcome.failure = e.what();
+        outcome.detail = e.detail();
     }
     outcome.calls = sink.calls;
     return outcome;

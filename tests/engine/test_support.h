@@ -61,6 +61,7 @@ ContestEntry sampleEntry(const std::string& sourcePath);
 struct RunOutcome {
     std::optional<std::string> outputPath;
     std::string failure;
+    std::string detail; // the IoError's detail: which file, and why
     std::vector<std::string> calls;
 };
 

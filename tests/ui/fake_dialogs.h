@@ -45,7 +45,26 @@ public:
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
 
+    bool warningBox(QWidget*, const QString& caption, const QString& text, const QString& details,
+                    const QString& proceed, const QString& cancel) override {
+        warnings.append({caption, text, details, proceed, cancel});
+        if (onMessage)
+            onMessage();
+        return proceedOnWarning;
+    }
+
     QList<ShownMessage> messages;
+    struct Warning {
+        QString caption;
+        QString text;
+        QString details;
+        QString proceed;
+        QString cancel;
+    };
+    QList<Warning> warnings;
+    // How the operator answers a warning box: going on, unless a test says otherwise, so
+    // that the sample listings (a blank line, a duplicate) convert as before.
+    bool proceedOnWarning = true;
     QList<FileDialogCall> fileDialogCalls;
     // Answers of the file dialog in order; nothing (a cancel) once they run out.
     QList<std::optional<QString>> fileAnswers;

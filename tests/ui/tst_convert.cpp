@@ -37,6 +37,9 @@ private slots:
     void problem_showsRuleByItsPresentationAndChangesNothing_data();
     void problem_showsRuleByItsPresentationAndChangesNothing();
     void ioFailure_generalBoxReportsItAndWindowStaysUsable();
+    void listingWithFindings_warnsFirstAndCancelWritesNothing();
+    void listingWithManyFindings_showsTenAndDetailsAThousand();
+    void cleanListing_convertsWithoutAWarning();
     void pastedLineBreaks_cannotForgeHeaderLines();
     void singleLineFields_takeEveryTextOnOneLine_data();
     void singleLineFields_takeEveryTextOnOneLine();
@@ -201,6 +204,95 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
     QCOMPARE(after.soapboxLines, before.soapboxLines);
 }
 
+// A listing with a blank line (line 2) and a date no calendar has (line 3, whose date the
+// line after it carries on).
+static QByteArray flawedListing() {
+    return "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n"
+           "\r\n"
+           "   158  2004-02-30 0713     7085 SSB QQ2AAA         59  59 058  \r\n"
+           "   159             0714     7085 SSB QQ3AAA         59  59 059  \r\n";
+}
+
+void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
+    QFile listing(m_dir->filePath("spdx.txt"));
+    QVERIFY(listing.open(QIODevice::WriteOnly) && listing.write(flawedListing()) > 0);
+    listing.close();
+    fillStation("sq0qqq", listing.fileName());
+    const quenlo::ContestEntry before = m_form->gatherEntry();
+
+    m_dialogs->proceedOnWarning = false;
+    convert();
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    const FakeDialogs::Warning& warning = m_dialogs->warnings[0];
+    QCOMPARE(warning.caption, QString("Warning"));
+    QCOMPARE(warning.text, QString("2 lines of the listing will not read as good QSOs at the log check:\n"
+                                   "line 2: blank line: it makes no QSO line\n"
+                                   "line 3: date \"2004-02-30\" is no day of the calendar"));
+    QCOMPARE(warning.details, QString("line 2: blank line: it makes no QSO line\n"
+                                      "line 3: date \"2004-02-30\" is no day of the calendar"));
+    QCOMPARE(warning.proceed, QString("Convert anyway"));
+    QCOMPARE(warning.cancel, QString("Cancel"));
+    // Cancel: nothing written, nothing shown, every field and option as it was.
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath("sq0qqq.cbr")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spdx.txt"});
+    QVERIFY(m_preview->isHidden());
+    const quenlo::ContestEntry after = m_form->gatherEntry();
+    QCOMPARE(after.callSign, before.callSign);
+    QCOMPARE(after.sourcePath, before.sourcePath);
+    QCOMPARE(after.soapboxLines, before.soapboxLines);
+    QCOMPARE(after.provinceText, before.provinceText);
+
+    // Convert anyway: on exactly as without the check.
+    m_dialogs->proceedOnWarning = true;
+    convert();
+    QCOMPARE(m_dialogs->warnings.size(), 2);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].caption, QString("Information"));
+    QVERIFY(QFile::exists(m_dir->filePath("sq0qqq.cbr")));
+    QVERIFY(m_preview->isVisible());
+}
+
+void TestConvert::listingWithManyFindings_showsTenAndDetailsAThousand() {
+    // 1,200 lines without a worked call: one finding each; and one line with two findings.
+    QByteArray text = "   157  2004-04-04 0712     7085 SSB QQ1AAA         5X  59 057  \r\n"
+                      "   158  2004-04-04 0713     7085 SSB QQ2AAA         59  59 058  \r\n";
+    text[55] = 'X';
+    for (int i = 0; i < 1200; ++i)
+        text += "   157  2004-04-04 0712     7085 SSB                59  59 057  \r\n";
+    QFile listing(m_dir->filePath("spdx.txt"));
+    QVERIFY(listing.open(QIODevice::WriteOnly) && listing.write(text) > 0);
+    listing.close();
+    fillStation("sq0qqq", listing.fileName());
+    m_dialogs->proceedOnWarning = false;
+    convert();
+
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    const QStringList shown = m_dialogs->warnings[0].text.split('\n');
+    QCOMPARE(shown.size(), 1 + 10 + 1);
+    QCOMPARE(shown.first(),
+             QString("1201 lines of the listing will not read as good QSOs at the log check:"));
+    QVERIFY2(shown[1].startsWith("line 1: RST sent") && shown[2].startsWith("line 1: RST received"),
+             qPrintable(shown[1] + " / " + shown[2]));
+    QCOMPARE(shown[3], QString("line 3: no worked call"));
+    QCOMPARE(shown.last(), QString("... and 1192 more in the details."));
+    const QStringList details = m_dialogs->warnings[0].details.split('\n');
+    QCOMPARE(details.size(), 1000 + 1);
+    QCOMPARE(details[999], QString("line 1000: no worked call"));
+    QCOMPARE(details.last(), QString("... and 202 more."));
+}
+
+void TestConvert::cleanListing_convertsWithoutAWarning() {
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/rtty_multi.txt", m_dir->filePath("spdx.txt")));
+    fillStation("sq0qqq", m_dir->filePath("spdx.txt"));
+    m_dialogs->proceedOnWarning = false;
+    convert();
+    QVERIFY(m_dialogs->warnings.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].caption, QString("Information"));
+    QVERIFY(QFile::exists(m_dir->filePath("sq0qqq.cbr")));
+}
+
 void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
     // The log would be written over its own listing: the run refuses with an I/O failure.
     fillStation("sp5abc", copyListing("sp5abc.cbr"));
@@ -216,7 +308,9 @@ void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
     QCOMPARE(shown.kind, ShownMessage::Kind::MessageBox);
     QCOMPARE(shown.caption, QString("Quenlo"));
     QCOMPARE(shown.icon, MessageIcon::Error);
-    QCOMPARE(shown.text, QString("Output file would replace the source file."));
+    QCOMPARE(shown.text, QString("Output file would replace the source file.\nCould not write %1: it is the "
+                                 "listing itself")
+                             .arg(m_dir->filePath("sp5abc.cbr")));
     QVERIFY(m_preview->isHidden());
     QFile file(m_dir->filePath("sp5abc.cbr"));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -41,6 +41,10 @@ public:
     }
     void errorDialog(QWidget*, const QString&) override {}
     std::optional<QString> openFileName(QWidget*, const QStringList&, const QString&) override { return {}; }
+    bool warningBox(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                    const QString&) override {
+        return false;
+    }
     QString caption, text;
     MessageIcon icon = MessageIcon::Information;
 };
@@ -57,6 +61,9 @@ private slots:
     void messageBox_breaksLinesOnlyAtLineFeeds();
     void openFileName_offersFiltersAndReturnsChoiceOrNothing();
     void generalHandler_showsDescriptionWithFullStop();
+    void generalHandler_namesTheFileOnASecondLine();
+    void warningBox_answersWithTheButtonChosen_data();
+    void warningBox_answersWithTheButtonChosen();
 };
 
 void TestDialogs::messageBox_hasCaptionTextIconAndOneOk_data() {
@@ -177,6 +184,59 @@ void TestDialogs::generalHandler_showsDescriptionWithFullStop() {
     QCOMPARE(dialogs.caption, QString("Quenlo"));
     QCOMPARE(dialogs.text, QString("File access denied."));
     QCOMPARE(dialogs.icon, MessageIcon::Error);
+}
+
+void TestDialogs::generalHandler_namesTheFileOnASecondLine() {
+    RecordingDialogs dialogs;
+    quenlo::gui::runReportingFailures(dialogs, nullptr, [] {
+        throw quenlo::IoError("I/O error 28", "Could not write /home/op/sq0qqq.cbr: No space left on device");
+    });
+    QCOMPARE(dialogs.text,
+             QString("I/O error 28.\nCould not write /home/op/sq0qqq.cbr: No space left on device"));
+}
+
+void TestDialogs::warningBox_answersWithTheButtonChosen_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("proceeds");
+    QTest::newRow("convert anyway") << "Convert anyway" << true;
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("escape") << "Escape" << false;
+    QTest::newRow("enter on the default button") << "Enter" << false;
+}
+
+void TestDialogs::warningBox_answersWithTheButtonChosen() {
+    QFETCH(QString, answer);
+    QFETCH(bool, proceeds);
+    QString caption, text, details;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        details = box->detailedText();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) != QMessageBox::ActionRole) // the details button
+                buttons << button->text();
+        if (answer == "Escape" || answer == "Enter") {
+            QTest::keyClick(box, answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    const bool result = quenlo::gui::QtDialogs().warningBox(
+        nullptr, "Warning", "2 lines", "line 1: x\nline 2: y", "Convert anyway", "Cancel");
+    QCOMPARE(result, proceeds);
+    QCOMPARE(caption, QString("Warning"));
+    QCOMPARE(text, QString("2 lines"));
+    QCOMPARE(details, QString("line 1: x\nline 2: y"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Cancel", "Convert anyway"}));
 }
 
 QTEST_MAIN(TestDialogs)
