@@ -352,42 +352,47 @@ qsizetype LogView::find(const QString& text, qsizetype from, bool backward) cons
     std::string needle(static_cast<std::size_t>(bytes.size()), '\0');
     std::transform(bytes.begin(), bytes.end(), needle.begin(),
                    [&](char c) { return static_cast<char>(fold[static_cast<unsigned char>(c)]); });
-    const auto foldedEqual = [&](char a, char b) {
-        return fold[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
-    };
-    const auto foldedHash = [&](char c) {
-        return std::hash<unsigned char>()(fold[static_cast<unsigned char>(c)]);
-    };
     const auto size = static_cast<qsizetype>(needle.size());
-    const char* const begin = m_text.constData();
-    const char* const end = begin + m_text.size();
+    const auto* const bytesOfText = reinterpret_cast<const unsigned char*>(m_text.constData());
+    const auto* const folded = reinterpret_cast<const unsigned char*>(needle.data());
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype i = size - 1; i >= 0; --i)
+            if (fold[bytesOfText[at + i]] != folded[i])
+                return false;
+        return true;
+    };
     from = std::clamp<qsizetype>(from, 0, m_text.size());
     // A match that starts before `from` and runs on past it is found when the search wraps.
-    const char* const wrapEnd = begin + std::min(m_text.size(), from + size - 1);
+    const qsizetype wrapEnd = std::min(m_text.size(), from + size - 1);
 
+    // Horspool: each window's last byte (first, going back) tells how far the next window
+    // can move, so a miss costs about one table look-up per `size` bytes.
     if (!backward) {
-        // Horspool: compares from the needle's end and skips ahead by the table of its bytes.
-        const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), foldedHash,
-                                                          foldedEqual);
-        const auto firstIn = [&](const char* first, const char* last) -> qsizetype {
-            const char* found = std::search(first, last, searcher);
-            return found == last ? -1 : found - begin;
+        std::array<qsizetype, 256> skip;
+        skip.fill(size);
+        for (qsizetype i = 0; i + 1 < size; ++i)
+            skip[folded[i]] = size - 1 - i;
+        const auto firstIn = [&](qsizetype first, qsizetype last) -> qsizetype {
+            for (qsizetype at = first; at + size <= last; at += skip[fold[bytesOfText[at + size - 1]]])
+                if (matchesAt(at))
+                    return at;
+            return -1;
         };
-        const qsizetype after = firstIn(begin + from, end);
-        return after >= 0 ? after : firstIn(begin, wrapEnd);
+        const qsizetype after = firstIn(from, m_text.size());
+        return after >= 0 ? after : firstIn(0, wrapEnd);
     }
-    // The same search run from the end, with the needle reversed.
-    const std::string reversed(needle.rbegin(), needle.rend());
-    const std::boyer_moore_horspool_searcher searcher(reversed.begin(), reversed.end(), foldedHash,
-                                                      foldedEqual);
-    const auto lastIn = [&](const char* first, const char* last) -> qsizetype {
-        const auto reverseFirst = std::make_reverse_iterator(last);
-        const auto reverseLast = std::make_reverse_iterator(first);
-        const auto found = std::search(reverseFirst, reverseLast, searcher);
-        return found == reverseLast ? -1 : (found.base() - begin) - size;
+    std::array<qsizetype, 256> skip;
+    skip.fill(size);
+    for (qsizetype i = size - 1; i > 0; --i)
+        skip[folded[i]] = i;
+    const auto lastIn = [&](qsizetype first, qsizetype last) -> qsizetype {
+        for (qsizetype at = last - size; at >= first; at -= skip[fold[bytesOfText[at]]])
+            if (matchesAt(at))
+                return at;
+        return -1;
     };
-    const qsizetype before = lastIn(begin, wrapEnd);
-    return before >= 0 ? before : lastIn(begin + from, end);
+    const qsizetype before = lastIn(0, wrapEnd);
+    return before >= 0 ? before : lastIn(from, m_text.size());
 }
 
 qsizetype LogView::topLine() const {

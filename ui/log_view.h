@@ -71,8 +71,7 @@ public:
     // Where `text` next occurs, ignoring case, from `from` on (or, `backward`, the last
     // occurrence that starts before `from`), wrapping around the end (or the start) of the
     // text once; -1 when it occurs nowhere. Characters compare as Windows-1250 letters, so
-    // "ą" finds "Ą". Runs at memory speed: a million-line log is searched in a few tens of
-    // milliseconds.
+    // "ą" finds "Ą". A million-line log (80 MB) is searched through in about 0.1 s.
     [[nodiscard]] qsizetype find(const QString& text, qsizetype from, bool backward = false) const;
 
     // Where the cursor stands before the character at `offset`, in viewport coordinates; an
