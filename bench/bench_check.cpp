@@ -28,24 +28,6 @@ public:
     void hide() override {}
 };
 
-// Valid QSO lines on the six bands, each with a call no other line has.
-void writeDistinctCallListing(const fs::path& path, long lines) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::perror("listing");
-        std::exit(1);
-    }
-    static const int kFrequencies[] = {1830, 3550, 7050, 14050, 21050, 28050};
-    for (long i = 0; i < lines; ++i) {
-        const std::string call = "QQ" + std::to_string(i % 10) + static_cast<char>('A' + i % 26) +
-                                 static_cast<char>('A' + i / 26 % 26) + std::to_string(i / 676);
-        std::fprintf(f, "%6ld %11s %02ld%02ld    %5d %-14s599 599 %03ld   \r\n", i % 1000000,
-                     i % 400 == 0 ? "2004-04-04" : "", i / 60 % 24, i % 60, kFrequencies[i % 6], call.c_str(),
-                     i % 1000);
-    }
-    std::fclose(f);
-}
-
 struct Times {
     double conversion = 1e9;
     double check = 1e9;
@@ -82,7 +64,7 @@ int main(int argc, char** argv) {
     const fs::path source = folder / "listing.txt";
     writeListing(source, lines);
     const fs::path distinct = folder / "distinct.txt";
-    writeDistinctCallListing(distinct, lines);
+    writeCleanListing(distinct, lines);
 
     quenlo::ContestEntry entry = benchEntry(source);
     Times usual;

@@ -40,6 +40,23 @@ void writeListing(const std::filesystem::path& path, long lines) {
     std::fclose(f);
 }
 
+void writeCleanListing(const std::filesystem::path& path, long lines) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::perror("listing");
+        std::exit(1);
+    }
+    static const int kFrequencies[] = {1830, 3550, 7050, 14050, 21050, 28050};
+    for (long i = 0; i < lines; ++i) {
+        const std::string call = "QQ" + std::to_string(i % 10) + static_cast<char>('A' + i % 26) +
+                                 static_cast<char>('A' + i / 26 % 26) + std::to_string(i / 676);
+        std::fprintf(f, "%6ld %11s %02ld%02ld    %5d %-14s599 599 %03ld   \r\n", i % 1000000,
+                     i % 400 == 0 ? "2004-04-04" : "", i / 60 % 24, i % 60, kFrequencies[i % 6], call.c_str(),
+                     i % 1000);
+    }
+    std::fclose(f);
+}
+
 double floorSeconds(const std::filesystem::path& source, std::uintmax_t outputBytes,
                     const std::filesystem::path& target) {
     std::vector<char> buffer(1024 * 1024);

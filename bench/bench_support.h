@@ -19,6 +19,10 @@ using Clock = std::chrono::steady_clock;
 // on the lines between, a mode token on some lines, and now and then a short line.
 void writeListing(const std::filesystem::path& path, long lines);
 
+// A listing that the check finds nothing in: every call distinct, every value in its
+// columns and in its range, as a careful operator's log is.
+void writeCleanListing(const std::filesystem::path& path, long lines);
+
 // The least any two-pass converter with a durable replace has to do: read the source
 // twice, write `outputBytes` to `target` in large blocks and flush it to the disk once.
 [[nodiscard]] double floorSeconds(const std::filesystem::path& source, std::uintmax_t outputBytes,

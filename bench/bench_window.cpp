@@ -1,7 +1,8 @@
 // Times the windows on generated listings of 20,000, 100,000 and 1,000,000 lines (or the
-// sizes given) and prints, per size: the floor, the engine alone, Convert through the main
-// window from the click to the success message, and the preview from showLog to painted
-// with the program's peak memory.
+// sizes given) and prints, per size: the floor, the engine alone, the listing check alone,
+// Convert through the main window (the check, then the conversion) from the click to the
+// success message, the preview from showLog to painted with the program's peak memory, and
+// a search of the preview for a text the log does not hold.
 //
 //   quenlo_bench_window [--runs N] [lines ...]      (defaults: 3 runs; 20000 100000 1000000)
 //
@@ -118,7 +119,7 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
     fillIn(form, listing);
     const quenlo::ContestEntry entry = form.gatherEntry();
 
-    std::vector<double> floors, engines, windows;
+    std::vector<double> floors, engines, checks, windows;
     std::uintmax_t logBytes = 0;
     const auto engineAlone = [&] {
         NullSink sink;
@@ -126,6 +127,15 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
         const std::string log = quenlo::ConversionRun().run(entry, sink);
         engines.push_back(secondsSince(start));
         logBytes = fs::file_size(log);
+    };
+    // The check that Convert runs before the conversion, alone.
+    const auto checkAlone = [&] {
+        const Clock::time_point start = Clock::now();
+        if (quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {}) != 0) {
+            std::fprintf(stderr, "the generated listing has findings\n");
+            std::exit(1);
+        }
+        checks.push_back(secondsSince(start));
     };
     const auto window = [&] {
         windows.push_back(convertThroughWindow(form, dialogs));
@@ -145,11 +155,13 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
             floor();
             window();
         }
+        checkAlone();
         if (run + 1 < runs)
             engineAlone();
     }
     fs::remove(listing.parent_path() / "floor.out");
-    std::printf("%.6f %.6f %.6f %ju\n", median(floors), median(engines), median(windows), logBytes);
+    std::printf("%.6f %.6f %.6f %.6f %ju\n", median(floors), median(engines), median(checks), median(windows),
+                logBytes);
     return 0;
 }
 
@@ -244,7 +256,7 @@ struct SizeFigures {
     long lines = 0;
     std::uintmax_t listingBytes = 0;
     std::uintmax_t logBytes = 0;
-    double floor = 0, engine = 0, window = 0, preview = 0, find = 0;
+    double floor = 0, engine = 0, check = 0, window = 0, preview = 0, find = 0;
     long peakKiB = 0;
     long addedKiB = 0;
 };
@@ -253,7 +265,8 @@ SizeFigures measure(const std::string& self, const fs::path& folder, long lines,
     SizeFigures figures;
     figures.lines = lines;
     const fs::path listing = folder / ("listing-" + std::to_string(lines) + ".txt");
-    writeListing(listing, lines);
+    // Clean, so that Convert goes from the check straight on to the conversion.
+    writeCleanListing(listing, lines);
     figures.listingBytes = fs::file_size(listing);
 
     // A small listing converts in milliseconds, where one disturbance of a busy machine
@@ -261,8 +274,8 @@ SizeFigures measure(const std::string& self, const fs::path& folder, long lines,
     const long convertRuns = runs * std::clamp(200000 / lines, 1L, 5L);
     const std::string converted =
         runChild({self, "--child", "convert", listing.string(), std::to_string(convertRuns)});
-    if (std::sscanf(converted.c_str(), "%lf %lf %lf %ju", &figures.floor, &figures.engine, &figures.window,
-                    &figures.logBytes) != 4) {
+    if (std::sscanf(converted.c_str(), "%lf %lf %lf %lf %ju", &figures.floor, &figures.engine, &figures.check,
+                    &figures.window, &figures.logBytes) != 5) {
         std::fprintf(stderr, "unexpected answer from the convert child: %s\n", converted.c_str());
         std::exit(1);
     }
@@ -294,20 +307,23 @@ void printTable(const std::vector<SizeFigures>& rows, int runs) {
                 std::getenv("QT_QPA_PLATFORM"), runs, runs * 5, runs);
     std::printf("  floor    read the listing twice, write the log's size in large blocks, one fsync\n");
     std::printf("  engine   ConversionRun::run alone, with a sink that does nothing\n");
-    std::printf("  convert  the main window's Convert, from the click to the success message\n");
+    std::printf("  check    checkListing alone, the check that Convert makes before it converts\n");
+    std::printf("  convert  the main window's Convert (the check, then the conversion), from the click to\n"
+                "           the success message\n");
     std::printf("  preview  from showLog to the preview shown and painted; peak: the whole program\n");
     std::printf(
         "  find     from Enter in the find bar, for a text not in the log, to \"Not found\" painted\n\n");
-    std::printf("%9s %9s %9s | %8s %8s %6s | %8s %6s | %8s %9s %6s %9s | %8s\n", "lines", "listing", "log",
-                "floor", "engine", "/floor", "convert", "/eng", "preview", "peak", "/log", "preview+",
-                "find");
+    std::printf("%9s %9s %9s | %8s %8s %6s | %8s %6s | %8s %6s | %8s %9s %6s %9s | %8s\n", "lines", "listing",
+                "log", "floor", "engine", "/floor", "check", "/eng", "convert", "/eng", "preview", "peak",
+                "/log", "preview+", "find");
     for (const SizeFigures& row : rows) {
         const double logMB = row.logBytes / 1e6;
-        std::printf("%9ld %7.1fMB %7.1fMB | %7.3fs %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %7.1fMB %6.2f "
-                    "%7.1fMB | %7.3fs\n",
-                    row.lines, row.listingBytes / 1e6, logMB, row.floor, row.engine, row.engine / row.floor,
-                    row.window, row.window / row.engine, row.preview, row.peakKiB * 1024 / 1e6,
-                    row.peakKiB * 1024 / 1e6 / logMB, row.addedKiB * 1024 / 1e6, row.find);
+        std::printf(
+            "%9ld %7.1fMB %7.1fMB | %7.3fs %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %6.2f | %7.3fs %7.1fMB "
+            "%6.2f %7.1fMB | %7.3fs\n",
+            row.lines, row.listingBytes / 1e6, logMB, row.floor, row.engine, row.engine / row.floor,
+            row.check, row.check / row.engine, row.window, row.window / row.engine, row.preview,
+            row.peakKiB * 1024 / 1e6, row.peakKiB * 1024 / 1e6 / logMB, row.addedKiB * 1024 / 1e6, row.find);
     }
     std::printf("\npreview+: the peak memory the preview adds to the program's peak before showLog\n");
 }

@@ -161,6 +161,14 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing_data() {
                                     << "File \"%1\" not exist!";
     QTest::newRow("source is a folder") << "folder source" << true << ""
                                         << "File \"%1\" not exist!";
+    QTest::newRow("call sign of blanks") << "blank Edit1" << false << "Error"
+                                         << "Please insert used call!\nAll marked fields must be completed!";
+    QTest::newRow("name of blanks") << "blank Edit2" << false << "Error"
+                                    << "Please insert your full name!\nAll marked fields must be completed!";
+    QTest::newRow("province of no province") << "province Z - Nowhere" << false << "Error"
+                                             << "Please choose your province!";
+    QTest::newRow("province typed away") << "province " << false << "Error"
+                                         << "Please choose your province!";
 }
 
 void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
@@ -181,6 +189,12 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
         source->setText(m_dir->filePath("żaden.txt"));
     else if (change == "folder source")
         source->setText(m_dir->path());
+    else if (change == "blank Edit1")
+        child<QLineEdit>("Edit1")->setText("   ");
+    else if (change == "blank Edit2")
+        child<QLineEdit>("Edit2")->setText(" ");
+    else if (change.startsWith("province "))
+        child<QComboBox>("ComboBox4")->setEditText(change.mid(9));
     const quenlo::ContestEntry before = m_form->gatherEntry();
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
     auto* bar = child<QProgressBar>("ProgressBar1");

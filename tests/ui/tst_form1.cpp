@@ -4,6 +4,8 @@
 #include "Unit1.h"
 #include "Unit9.h"
 #include "fake_dialogs.h"
+#include "quenlo_engine.h"
+#include "windows1250.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,6 +293,10 @@ void TestForm1::provinceSelector_holdsSixteenPolishItems() {
         items << selector->itemText(i);
     QCOMPARE(items, kProvinces);
     QCOMPARE(selector->toolTip(), QString("Nadawany skrót województwa"));
+    // Every item passes the province rule and gives its own letter to the QSO lines.
+    for (const QString& item : items)
+        QCOMPARE(quenlo::provinceLetterOf(quenlo::gui::toWindows1250(item)),
+                 std::optional<char>(item[0].toLatin1()));
 }
 
 void TestForm1::tabKey_walksTheDesignedOrderWithoutGettingStuck() {
@@ -340,6 +346,12 @@ void TestForm1::callField_upperCasesAndShowsSelectorForHomePrefixes_data() {
                         << "SN2K" << true;
     QTest::newRow("HF") << "hf0pol"
                         << "HF0POL" << true;
+    QTest::newRow("SQ") << "sq9abc"
+                        << "SQ9ABC" << true;
+    QTest::newRow("SR") << "sr5xyz"
+                        << "SR5XYZ" << true;
+    QTest::newRow("home call after blanks") << "  sp5abc"
+                                            << "  SP5ABC" << true;
     QTest::newRow("foreign SV") << "sv1abc"
                                 << "SV1ABC" << false;
     QTest::newRow("prefix not at start") << "qsp1"
