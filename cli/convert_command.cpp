@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -21,9 +23,6 @@
 namespace quenlo::cli {
 namespace {
 
-// The window's first province item: its selector holds it until the operator picks another.
-constexpr char kDefaultProvince[] = "B - Lubuskie";
-
 const char* const kDescription =
     "\n"
     "Converts the ASCII listing that a contest logger saves for the SPDX Contest into a\n"
@@ -35,8 +34,9 @@ const char* const kDescription =
     "checks and writes nothing; with entry options, the findings go to stderr and the log\n"
     "is written as well.\n"
     "\n"
-    "Exit status: 0 written or checked clean, 1 entry problem or findings, 2 usage error,\n"
-    "3 I/O failure.";
+    "Exit status: 0 written or checked clean; 1 entry problem, or findings of a check alone;\n"
+    "2 usage error; 3 I/O failure (a listing that cannot be read, a log that cannot be\n"
+    "written, or output that cannot be written).";
 
 template <class Value> struct Word {
     const char* word;
@@ -62,7 +62,8 @@ constexpr std::array<Word<ContestBand>, 6> kBandWords = {{{"160m", ContestBand::
 
 struct Options {
     QCommandLineOption call{"call", "Call sign used in the contest; taken in upper case.", "CALL"};
-    QCommandLineOption score{"score", "Claimed score; 0 when not given, as in the window.", "SCORE", "0"};
+    QCommandLineOption score{"score", "Claimed score, digits only; 0 when not given, as in the window.",
+                             "SCORE", "0"};
     QCommandLineOption name{"name", "Name and surname.", "NAME"};
     QCommandLineOption email{"email", "E-mail address.", "ADDRESS"};
     QCommandLineOption street{"street", "First address line.", "STREET"};
@@ -81,13 +82,15 @@ struct Options {
     QCommandLineOption power{"power", "Power: high (the default), low or qrp.", "POWER"};
     QCommandLineOption band{
         "band", "A band of --bands three or single: 160m, 80m, 40m, 20m, 15m or 10m; repeat it.", "BAND"};
-    QCommandLineOption province{"province",
-                                "Province of a home station (a call sign starting SP, SQ, SO, 3Z, SN or HF), "
-                                "such as \"R - Mazowieckie\"; its first letter goes into every QSO line. "
-                                "The default is the first one, \"B - Lubuskie\".",
-                                "PROVINCE"};
+    QCommandLineOption province{
+        "province",
+        "Province of a home station, required for a call sign starting SN, SO, SP, SQ, "
+        "SR, 3Z or HF: an item of the window's list such as \"R - Mazowieckie\", its "
+        "letter alone (\"R\") or its name (\"Mazowieckie\"), in either case. Its letter "
+        "goes into every QSO line.",
+        "PROVINCE"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption version{"version", "Show the version and exit."};
+    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption check{"check", "Check the listing for lines a log checker would drop or misread."};
 
     // Every option of the entry. Each but --mode makes a --check convert as well: --mode
@@ -98,8 +101,19 @@ struct Options {
     }
 };
 
+// The first failure of a write to stdout or stderr (an errno value), 0 while none failed.
+// A script must not take a path that never reached it for a written log.
+int firstOutputError = 0;
+
+void noteOutputError() {
+    if (firstOutputError == 0)
+        firstOutputError = errno != 0 ? errno : EIO;
+}
+
 void writeBytes(std::FILE* stream, std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size())
+        noteOutputError();
 }
 
 // The program's name before every line of a message: a rule's line break stays a line break,
@@ -120,14 +134,56 @@ void printError(std::string_view message) {
 
 int usageError(const QString& message) {
     printError(message.toLocal8Bit().toStdString());
-    std::fputs("Try 'quenlo-convert --help' for more information.\n", stderr);
+    writeBytes(stderr, "Try 'quenlo-convert --help' for more information.\n");
     return kUsage;
 }
 
-// The failure's description as the window's error box shows it, with its full stop.
+// The failure's description as the window's error box shows it, with its full stop, and the
+// line that names the file and the cause.
 int ioFailure(const std::exception& failure) {
-    printError(std::string(failure.what()) + ".");
+    std::string message = std::string(failure.what()) + ".";
+    if (const auto* ioError = dynamic_cast<const IoError*>(&failure); ioError && !ioError->detail().empty())
+        message += "\n" + ioError->detail();
+    printError(message);
     return kIoFailure;
+}
+
+// Whatever stdio still holds goes out now; a failure of it, or of any write before, makes
+// the run an I/O failure, reported as the GNU tools report it.
+int finishOutput(int exitCode) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        noteOutputError();
+    errno = 0;
+    if (std::fflush(stderr) != 0 || std::ferror(stderr))
+        noteOutputError();
+    if (firstOutputError == 0)
+        return exitCode;
+    std::fprintf(stderr, "quenlo-convert: write error: %s\n",
+                 std::generic_category().message(firstOutputError).c_str());
+    return kIoFailure;
+}
+
+// A listing that cannot be read fails before anything is read from it: missing, a folder,
+// or unreadable. Throws the IoError that names it and the cause.
+void requireReadableListing(const std::string& listing) {
+    SourceLineReader reader(listing);
+    (void)reader.atEnd(); // the first read: a folder opens, but cannot be read
+    reader.close();
+}
+
+// The province letters, from the rule that the window's selector follows.
+QString provinceLetters() {
+    QString letters;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        if (provinceLetterOf(std::string(1, c)) != c)
+            continue;
+        if (!letters.isEmpty())
+            letters += QStringLiteral(", ");
+        letters += QLatin1Char(c);
+    }
+    const qsizetype last = letters.lastIndexOf(QLatin1Char(','));
+    return last < 0 ? letters : letters.left(last) + QStringLiteral(" or") + letters.mid(last + 1);
 }
 
 template <class Value, std::size_t N> QString wordList(const std::array<Word<Value>, N>& words) {
@@ -215,8 +271,10 @@ std::optional<QString> readCategory(const QCommandLineParser& parser, const Opti
     return std::nullopt;
 }
 
-// The texts as the window's fields would hold them once typed.
-void readTexts(const QCommandLineParser& parser, const Options& options, ContestEntry& entry) {
+// The texts as the window's fields would hold them once typed; a usage message for a claimed
+// score or a province that the window's fields would not hold.
+std::optional<QString> readTexts(const QCommandLineParser& parser, const Options& options,
+                                 ContestEntry& entry) {
     // The call field upper-cases what is typed; the file name follows the call sign in the
     // encoding the platform gives file names.
     const QString call = oneLine(parser.value(options.call)).toUpper();
@@ -232,13 +290,22 @@ void readTexts(const QCommandLineParser& parser, const Options& options, Contest
     for (const QString& line : parser.values(options.soapbox))
         entry.soapboxLines.push_back(entryText(line));
     entry.provinceShown = isHomeCallSign(entry.callSign);
-    entry.provinceText = entryText(parser.isSet(options.province) ? parser.value(options.province)
-                                                                  : QString::fromUtf8(kDefaultProvince));
-}
+    entry.provinceText = entryText(parser.value(options.province));
 
-bool isExistingFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    // The window's score field takes digits alone.
+    const QString score = parser.value(options.score);
+    if (!std::all_of(score.begin(), score.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QStringLiteral("--score takes digits only, not '%1'").arg(score);
+    // A home station's QSO lines carry its province: none is taken for granted.
+    if (entry.provinceShown && !parser.isSet(options.province))
+        return QStringLiteral(
+                   "the home call sign %1 needs --province: the province's letter (%2) or its name")
+            .arg(call.trimmed(), provinceLetters());
+    if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
+        return QStringLiteral("--province takes a province's letter (%1), its name or an item such as "
+                              "\"R - Mazowieckie\", not '%2'")
+            .arg(provinceLetters(), parser.value(options.province));
+    return std::nullopt;
 }
 
 // Checks the listing and prints each finding to `stream`; returns the number of findings.
@@ -257,12 +324,9 @@ std::int64_t printFindings(const std::string& listing, const std::string& shownN
 }
 
 int checkOnly(const std::string& listing, ModeChoice mode) {
-    // The window's existence test and text; exit 1 is kept for findings.
-    if (!isExistingFile(listing)) {
-        printError("File \"" + listing + "\" not exist!");
-        return kIoFailure;
-    }
+    // Exit 1 is kept for findings.
     try {
+        requireReadableListing(listing);
         return printFindings(listing, listing, mode, stdout) == 0 ? kWritten : kEntryProblem;
     } catch (const IoError& failure) {
         return ioFailure(failure);
@@ -270,9 +334,20 @@ int checkOnly(const std::string& listing, ModeChoice mode) {
 }
 
 int convert(const ContestEntry& entry, bool check) {
-    if (const std::optional<EntryProblem> problem = validateEntry(entry, isExistingFile)) {
-        printError(problem->message);
-        return kEntryProblem;
+    try {
+        // The window's rules in the window's order. Where the window asks whether the listing
+        // exists, a listing that cannot be read is an I/O failure here: exit 1 stays for what
+        // the operator declared.
+        const auto readable = [](const std::string& listing) {
+            requireReadableListing(listing);
+            return true;
+        };
+        if (const std::optional<EntryProblem> problem = validateEntry(entry, readable)) {
+            printError(problem->message);
+            return kEntryProblem;
+        }
+    } catch (const IoError& failure) {
+        return ioFailure(failure);
     }
     TerminalProgress progress;
     try {
@@ -291,6 +366,10 @@ int convert(const ContestEntry& entry, bool check) {
 } // namespace
 
 int ConvertCommand::run(const QStringList& arguments) {
+    return finishOutput(runCommand(arguments));
+}
+
+int ConvertCommand::runCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     const Options options;
@@ -304,6 +383,8 @@ int ConvertCommand::run(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
+    if (arguments.size() <= 1)
+        return usageError(QStringLiteral("no LISTING and no options"));
     if (parser.isSet(options.help)) {
         // Named as typed at a prompt, not by the path it was started from.
         QString text = parser.helpText();
@@ -319,6 +400,9 @@ int ConvertCommand::run(const QStringList& arguments) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return usageError(QStringLiteral("one LISTING only, not %1").arg(positional.size()));
+    if (positional.isEmpty() || positional.front().isEmpty())
+        return usageError(parser.isSet(options.check) ? QStringLiteral("--check needs a LISTING")
+                                                      : QStringLiteral("no LISTING to convert"));
 
     ContestEntry entry;
     // The source field takes a path as the platform spells file names.
@@ -331,15 +415,13 @@ int ConvertCommand::run(const QStringList& arguments) {
     bool converts = !check;
     for (const QCommandLineOption* option : options.entryOptions())
         converts = converts || (option != &options.mode && parser.isSet(*option));
-    if (!converts) {
-        if (entry.sourcePath.empty())
-            return usageError(QStringLiteral("--check needs a LISTING"));
+    if (!converts)
         return checkOnly(entry.sourcePath, entry.mode);
-    }
 
     if (const std::optional<QString> problem = refusedCombination(entry))
         return usageError(*problem);
-    readTexts(parser, options, entry);
+    if (const std::optional<QString> problem = readTexts(parser, options, entry))
+        return usageError(*problem);
     return convert(entry, check);
 }
 

@@ -10,7 +10,7 @@ enum ExitCode : int {
     kWritten = 0,      // the file was written (or the listing checked clean)
     kEntryProblem = 1, // an entry rule failed (or the check has findings)
     kUsage = 2,        // the command line itself is wrong
-    kIoFailure = 3,    // the system refused a file operation
+    kIoFailure = 3,    // the system refused a file operation, or output to stdout or stderr
 };
 
 // quenlo-convert: parses the command line and converts the listing into a Cabrillo file as
@@ -20,6 +20,9 @@ class ConvertCommand {
 public:
     // `arguments` as QCoreApplication::arguments() gives them, the program first.
     [[nodiscard]] int run(const QStringList& arguments);
+
+private:
+    [[nodiscard]] int runCommand(const QStringList& arguments);
 };
 
 } // namespace quenlo::cli

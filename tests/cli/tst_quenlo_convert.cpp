@@ -65,6 +65,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void unwritableFolder_failsWithTheWindowsDescription();
+    void unreadableListing_isAnIoFailureInBothModes();
+    void failedWriteToStdout_isAnIoFailure();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -143,11 +145,12 @@ void TestQuenloConvert::commandLine_data() {
     QTest::newRow("home phone, province and soapbox")
         << "home_phone.txt" << homePhone << 0 << "%D/sq0qqq.cbr\n"
         << "" << homePhoneWindow;
-    QTest::newRow("multi rtty, default province")
+    QTest::newRow("multi rtty, province by its letter")
         << "rtty_multi.txt"
-        << QStringList{"--call",  "sp9aaa", "--name",     "Ewa",   "--street",         "Długa 2",
-                       "--score", "1234",   "--operator", "multi", "--operators",      "SP9AAA SP9BBB",
-                       "--mode",  "rtty",   "--power",    "low",   "%D/rtty_multi.txt"}
+        << QStringList{"--call",           "sp9aaa", "--name",     "Ewa",   "--street",    "Długa 2",
+                       "--score",          "1234",   "--operator", "multi", "--operators", "SP9AAA SP9BBB",
+                       "--mode",           "rtty",   "--power",    "low",   "--province",  "b",
+                       "%D/rtty_multi.txt"}
         << 0 << "%D/sp9aaa.cbr\n"
         << "" << QStringList{"Edit1=sp9aaa", "Edit2=Ewa",    "Edit4=Długa 2",       "Edit7=1234",
                              "RadioButton2", "RadioButton4", "Edit8=SP9AAA SP9BBB", "RadioButton6"};
@@ -177,19 +180,81 @@ void TestQuenloConvert::commandLine_data() {
                                            << "" << QStringList{};
     QTest::newRow("check alone, listing that does not exist")
         << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
-        << "quenlo-convert: File \"%D/absent.txt\" not exist!\n"
+        << "quenlo-convert: File not found.\n"
+           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
+    QTest::newRow("check alone, folder as listing")
+        << "home_phone.txt" << QStringList{"--check", "%D"} << 3 << ""
+        << "quenlo-convert: I/O error 21.\nquenlo-convert: Could not read %D: Is a directory\n"
+        << QStringList{};
+    QTest::newRow("check alone, no listing")
+        << "home_phone.txt" << QStringList{"--check"} << 2 << ""
+        << "quenlo-convert: --check needs a LISTING\n" + tryHelp << QStringList{};
+    QTest::newRow("home call with the province's name, blanks around the call")
+        << "home_phone.txt" << QStringList{"--call",           "  sq0qqq ",
+                                           "--name",           "y",
+                                           "--street",         "z",
+                                           "--mode",           "phone",
+                                           "--province",       " mazowieckie",
+                                           "%D/home_phone.txt"}
+        << 0 << "%D/sq0qqq.cbr\n"
+        << ""
+        << QStringList{"Edit1=  sq0qqq ", "Edit2=y", "Edit4=z", "RadioButton9", "ComboBox4=Mazowieckie"};
+    QTest::newRow("SR is a home prefix: its QSO lines carry the province")
+        << "foreign_cw.txt" << QStringList{"--call",           "sr5xyz", "--name",     "y",
+                                           "--street",         "z",      "--province", "Z - Zach.-Pomorskie",
+                                           "%D/foreign_cw.txt"}
+        << 0 << "%D/sr5xyz.cbr\n"
+        << "" << QStringList{"Edit1=sr5xyz", "Edit2=y", "Edit4=z", "ComboBox4=Z - Zach.-Pomorskie"};
+    QTest::newRow("foreign call: any province is ignored")
+        << "foreign_cw.txt" << station + QStringList{"--province", "Nowhere", "%D/foreign_cw.txt"} << 0
+        << "%D/x.cbr\n"
+        << "" << QStringList{"Edit1=x", "Edit2=y", "Edit4=z", "ComboBox4=Nowhere"};
+    QTest::newRow("home call without a province")
+        << "home_phone.txt"
+        << QStringList{"--call", "sq0qqq", "--name", "y", "--street", "z", "%D/home_phone.txt"} << 2 << ""
+        << "quenlo-convert: the home call sign SQ0QQQ needs --province: the province's letter (B, C, D, F, "
+           "G, J, "
+           "K, L, M, O, P, R, S, U, W or Z) or its name\n" +
+               tryHelp
+        << QStringList{};
+    QTest::newRow("home call with a province of none")
+        << "home_phone.txt" << QStringList{"--call",     "sq0qqq",   "--name",           "y", "--street", "z",
+                                           "--province", "Mazowsze", "%D/home_phone.txt"}
+        << 2 << ""
+        << "quenlo-convert: --province takes a province's letter (B, C, D, F, G, J, K, L, M, O, P, R, S, U, "
+           "W or "
+           "Z), its name or an item such as \"R - Mazowieckie\", not 'Mazowsze'\n" +
+               tryHelp
+        << QStringList{};
+    QTest::newRow("score that is not digits")
+        << "home_phone.txt" << station + QStringList{"--score", "12a", "%D/home_phone.txt"} << 2 << ""
+        << "quenlo-convert: --score takes digits only, not '12a'\n" + tryHelp << QStringList{};
+    QTest::newRow("no arguments") << "home_phone.txt" << QStringList{} << 2 << ""
+                                  << "quenlo-convert: no LISTING and no options\n" + tryHelp << QStringList{};
+    QTest::newRow("no listing to convert")
+        << "home_phone.txt" << station << 2 << ""
+        << "quenlo-convert: no LISTING to convert\n" + tryHelp << QStringList{};
+    QTest::newRow("call of blanks") << "home_phone.txt"
+                                    << QStringList{"--call",   "   ", "--name",           "y",
+                                                   "--street", "z",   "%D/home_phone.txt"}
+                                    << 1 << ""
+                                    << "quenlo-convert: Please insert used call!\n"
+                                       "quenlo-convert: All marked fields must be completed!\n"
+                                    << QStringList{};
     QTest::newRow("entry rule, two lines")
         << "home_phone.txt" << QStringList{"--name", "y", "%D/home_phone.txt"} << 1 << ""
         << "quenlo-convert: Please insert used call!\n"
            "quenlo-convert: All marked fields must be completed!\n"
         << QStringList{};
     QTest::newRow("listing that does not exist")
-        << "home_phone.txt" << station + QStringList{"%D/absent.txt"} << 1 << ""
-        << "quenlo-convert: File \"%D/absent.txt\" not exist!\n"
+        << "home_phone.txt" << station + QStringList{"%D/absent.txt"} << 3 << ""
+        << "quenlo-convert: File not found.\n"
+           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
-    QTest::newRow("folder as listing") << "home_phone.txt" << station + QStringList{"%D"} << 1 << ""
-                                       << "quenlo-convert: File \"%D\" not exist!\n"
+    QTest::newRow("folder as listing") << "home_phone.txt" << station + QStringList{"%D"} << 3 << ""
+                                       << "quenlo-convert: I/O error 21.\n"
+                                          "quenlo-convert: Could not read %D: Is a directory\n"
                                        << QStringList{};
     QTest::newRow("unknown option") << "home_phone.txt" << QStringList{"--colour", "%D/home_phone.txt"} << 2
                                     << ""
@@ -220,6 +285,8 @@ void TestQuenloConvert::commandLine_data() {
         << QStringList{};
     QTest::newRow("version") << "home_phone.txt" << QStringList{"--version"} << 0 << "quenlo-convert 4.01\n"
                              << "" << QStringList{};
+    QTest::newRow("version, short") << "home_phone.txt" << QStringList{"-v"} << 0 << "quenlo-convert 4.01\n"
+                                    << "" << QStringList{};
 }
 
 void TestQuenloConvert::commandLine() {
@@ -256,14 +323,55 @@ void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
     QVERIFY(QFile::setPermissions(folder,
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
-    const Outcome outcome = runCli({"--call", "sq0qqq", "--name", "y", "--street", "z", listing}, true);
+    const Outcome outcome =
+        runCli({"--call", "sq0qqq", "--name", "y", "--street", "z", "--province", "R", listing}, true);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (outcome.exitCode == kCannotDropPrivileges)
         QSKIP("Running as root and cannot become an unprivileged user");
-    QCOMPARE(QString::fromUtf8(outcome.err), QString("quenlo-convert: File access denied.\n"));
+    QCOMPARE(QString::fromUtf8(outcome.err),
+             QString("quenlo-convert: File access denied.\nquenlo-convert: Could not "
+                     "write %1/sq0qqq.cbr: Permission denied\n")
+                 .arg(folder));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"home_phone.txt"});
+}
+
+void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
+    const QString listing = copySample("home_phone.txt", "cli");
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir->filePath("cli"), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ReadOther |
+                                                              QFile::WriteOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(listing, QFile::WriteOwner));
+    const QString expected = QString("quenlo-convert: File access denied.\n"
+                                     "quenlo-convert: Could not read %1: Permission denied\n")
+                                 .arg(listing);
+    for (const QStringList& arguments :
+         {QStringList{"--check", listing},
+          QStringList{"--call", "x", "--name", "y", "--street", "z", listing}}) {
+        const Outcome outcome = runCli(arguments, true);
+        if (outcome.exitCode == kCannotDropPrivileges)
+            QSKIP("Running as root and cannot become an unprivileged user");
+        QCOMPARE(QString::fromUtf8(outcome.err), expected);
+        QCOMPARE(outcome.exitCode, 3);
+    }
+}
+
+void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
+    const QString listing = copySample("home_phone.txt", "cli");
+    for (const QStringList& arguments :
+         {QStringList{"--check", listing},
+          QStringList{"--call", "x", "--name", "y", "--street", "z", listing}, QStringList{"--version"}}) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(QUENLO_CONVERT), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString("quenlo-convert: write error: No space left on device\n"));
+        QCOMPARE(process.exitCode(), 3);
+    }
 }
 
 QTEST_MAIN(TestQuenloConvert)
