@@ -143,11 +143,7 @@ std::string_view SourceLineReader::readLineView() {
 }
 
 bool SourceLineReader::atEnd() {
-    while (m_pos == m_end) {
-        if (!fillMore())
-            return true;
-    }
-    return m_buffer[m_pos] == kCtrlZ;
+    return atFileEnd() || m_buffer[m_pos] == kCtrlZ;
 }
 
 } // namespace quenlo
