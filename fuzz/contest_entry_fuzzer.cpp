@@ -3,9 +3,9 @@
 // that of the first rule broken (message, caption and presentation exactly), the category
 // is the table's value, and the output path fits the entry.
 //
-// Input: the call sign, name, street, operators and source path, each ended by "\" (a
-// doubled "\\" is one backslash); the last bytes choose the options, the bands and the
-// existence test's answer.
+// Input: the call sign, name, street, operators, source path and province text, each ended
+// by "\" (a doubled "\\" is one backslash); the last bytes choose the options, the bands,
+// the existence test's answer and whether the province selector is shown.
 
 #include "contest_entry.h"
 #include "conversion_run.h"
@@ -23,21 +23,25 @@ namespace {
 using namespace quenlo;
 using quenlo::fuzz::check;
 
-// The eight rules in their order, each with the problem it reports, written out from the
-// rules themselves rather than from the engine's table.
-std::optional<EntryProblem> expectedProblem(const ContestEntry& e, bool exists) {
+bool blank(std::string_view text) {
+    return quenlo::fuzz::withoutBlanksAround(text).empty();
+}
+
+// The first seven rules in their order, each with the problem it reports, written out from
+// the rules themselves rather than from the engine's table.
+std::optional<EntryProblem> expectedBeforeTheListing(const ContestEntry& e) {
     using enum ProblemPresentation;
     const std::size_t bands = e.bands.count();
-    if (e.callSign.empty())
+    if (blank(e.callSign))
         return EntryProblem{"Please insert used call!\nAll marked fields must be completed!", "Error",
                             SystemBox};
-    if (e.fullName.empty())
+    if (blank(e.fullName))
         return EntryProblem{"Please insert your full name!\nAll marked fields must be completed!", "Error",
                             SystemBox};
-    if (e.street.empty())
+    if (blank(e.street))
         return EntryProblem{"Please insert your address!\nAll marked fields must be completed!", "Error",
                             SystemBox};
-    if (e.operatorClass == OperatorClass::Multi && e.operators.empty())
+    if (e.operatorClass == OperatorClass::Multi && blank(e.operators))
         return EntryProblem{"Calls of all operators are required!", "Error", ErrorDialog};
     if (e.bandScope == BandScope::ThreeBands && bands != 3)
         return EntryProblem{"Exactly tree bands must be set!", "Error", SystemBox};
@@ -45,20 +49,33 @@ std::optional<EntryProblem> expectedProblem(const ContestEntry& e, bool exists) 
         return EntryProblem{"Exactly one band must be set!", "Error", SystemBox};
     if (e.sourcePath.empty())
         return EntryProblem{"No source file!", "Error", ErrorDialog};
+    return std::nullopt;
+}
+
+// All nine: the listing's existence, then the province while the selector is shown.
+std::optional<EntryProblem> expectedProblem(const ContestEntry& e, bool exists) {
+    using enum ProblemPresentation;
+    if (auto problem = expectedBeforeTheListing(e))
+        return problem;
     if (!exists)
         return EntryProblem{"File \"" + e.sourcePath + "\" not exist!", "Error", ErrorDialog};
+    if (e.provinceShown && quenlo::fuzz::provinceLetterByTheRules(e.provinceText) == 0)
+        return EntryProblem{"Please choose your province!", "Error", SystemBox};
     return std::nullopt;
 }
 
 bool firstSevenRulesHold(const ContestEntry& e) {
-    return !expectedProblem(e, true);
+    return !expectedBeforeTheListing(e);
 }
 
+// Poland's prefixes, blanks before the call sign aside.
 bool passesRttyHomeTest(std::string_view callSign) {
+    callSign = quenlo::fuzz::withoutBlanksAround(callSign);
     if (callSign.size() < 2)
         return false;
     const std::string_view prefix = callSign.substr(0, 2);
-    return prefix == "SP" || prefix == "SN" || prefix == "3Z" || prefix == "SO" || prefix == "HF";
+    return prefix == "SN" || prefix == "SO" || prefix == "SP" || prefix == "SQ" || prefix == "SR" ||
+           prefix == "3Z" || prefix == "HF";
 }
 
 std::string bandPieces(const BandSet& bands) {
@@ -108,11 +125,13 @@ std::string expectedCategory(const ContestEntry& e) {
 
 void checkOutputPath(const ContestEntry& entry) {
     const std::string path = outputPathFor(entry.sourcePath, entry.callSign);
+    // Blanks around the call sign name nothing.
+    const std::string_view call = quenlo::fuzz::withoutBlanksAround(entry.callSign);
     check(path.ends_with(".cbr"), "the output path ends in .cbr");
-    check(path.size() >= entry.callSign.size() + 4, "the name keeps every character of the call sign");
-    const std::size_t nameStart = path.size() - entry.callSign.size() - 4;
+    check(path.size() >= call.size() + 4, "the name keeps every character of the call sign");
+    const std::size_t nameStart = path.size() - call.size() - 4;
     const std::string_view folder = std::string_view(path).substr(0, nameStart);
-    const std::string_view name = std::string_view(path).substr(nameStart, entry.callSign.size());
+    const std::string_view name = std::string_view(path).substr(nameStart, call.size());
     const std::string_view source = entry.sourcePath;
     check(source.starts_with(folder), "the folder is a part of the source path");
     if (!folder.empty()) {
@@ -146,11 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entry.bands.insert(static_cast<ContestBand>(i));
     }
     const bool exists = input.ConsumeBool();
+    entry.provinceShown = input.ConsumeBool();
     entry.callSign = input.ConsumeRandomLengthString(32);
     entry.fullName = input.ConsumeRandomLengthString(8);
     entry.street = input.ConsumeRandomLengthString(8);
     entry.operators = input.ConsumeRandomLengthString(8);
     entry.sourcePath = input.ConsumeRandomLengthString(64);
+    entry.provinceText = input.ConsumeRandomLengthString(24);
 
     int asked = 0;
     const std::optional<EntryProblem> problem = validateEntry(entry, [&](const std::string& path) {

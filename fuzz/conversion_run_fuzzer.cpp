@@ -85,7 +85,7 @@ std::vector<std::string> headerLinesOf(const ContestEntry& entry) {
     std::vector<std::string> lines = {
         "START-OF-LOG: 2.0",
         entry.mode == ModeChoice::RTTY ? "CONTEST: SPDX Contest RTTY" : "CONTEST: SPDX Contest",
-        "CALLSIGN: " + oneLine(entry.callSign),
+        "CALLSIGN: " + oneLine(quenlo::fuzz::withoutBlanksAround(entry.callSign)),
         "CATEGORY: " + categoryText(entry),
         "CLAIMED-SCORE: " + oneLine(entry.claimedScore),
         "NAME: " + oneLine(entry.fullName),
@@ -106,14 +106,17 @@ std::vector<std::string> headerLinesOf(const ContestEntry& entry) {
 // The run's contract wants an entry that validateEntry accepts; a fuzzed one is mended
 // where it is not, so that every input reaches the run.
 void makeAcceptable(ContestEntry& entry) {
-    if (entry.callSign.empty())
+    using quenlo::fuzz::withoutBlanksAround;
+    if (withoutBlanksAround(entry.callSign).empty())
         entry.callSign = "QQ1AAA";
-    if (entry.fullName.empty())
+    if (withoutBlanksAround(entry.fullName).empty())
         entry.fullName = "Jan Nowak";
-    if (entry.street.empty())
+    if (withoutBlanksAround(entry.street).empty())
         entry.street = "Prosta 1";
-    if (entry.operatorClass == OperatorClass::Multi && entry.operators.empty())
+    if (entry.operatorClass == OperatorClass::Multi && withoutBlanksAround(entry.operators).empty())
         entry.operators = "QQ1AAA QQ2BBB";
+    if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
+        entry.provinceText = "R - Mazowieckie";
     const std::size_t bands = entry.bands.count();
     if ((entry.bandScope == BandScope::ThreeBands && bands != 3) ||
         (entry.bandScope == BandScope::SingleBand && bands != 1))
@@ -331,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : qsoLines)
         fileSize += line.size() + 2;
 
-    const std::string outputName = outputNameFor(entry.callSign);
+    const std::string outputName = outputNameFor(quenlo::fuzz::withoutBlanksAround(entry.callSign));
     // The system cannot name a file with a NUL byte in it; the run must refuse it.
     const bool nameUsable = outputName.find('\0') == std::string::npos;
     const fs::path outputPath = folder.path() / outputName;

@@ -36,4 +36,69 @@ inline std::vector<std::string> linesByTheRules(std::string_view data) {
     return lines;
 }
 
+// A text without the blanks (spaces) around it: a call sign is always taken so, and a text
+// of blanks alone is as good as none.
+inline std::string_view withoutBlanksAround(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The upper-case letter of the province that a selector text names, or 0: an item ("R -
+// Mazowieckie"), its letter or its name, in either case, blanks around it aside.
+inline char provinceLetterByTheRules(std::string_view text) {
+    // Lower case of ASCII and of the Windows-1250 capitals in the provinces' names.
+    const auto lower = [](std::string_view s) {
+        std::string out;
+        for (const char c : s) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 'A' && b <= 'Z')
+                out += static_cast<char>(b + 32);
+            else if (b == 0xA3) // Ł
+                out += '\xB3';
+            else if (b == 0x8C) // Ś
+                out += '\x9C';
+            else if (b == 0xA5) // Ą
+                out += '\xB9';
+            else if (b == 0xD3 || b == 0xCA) // Ó Ę
+                out += static_cast<char>(b + 32);
+            else
+                out += c;
+        }
+        return out;
+    };
+    struct Province {
+        char letter;
+        std::string_view name; // in lower case
+    };
+    static constexpr Province kProvinces[] = {
+        {'B', "lubuskie"},
+        {'C', "\xb3\xf3"
+              "dzkie"},
+        {'D', "dolno\x9cl\xb9skie"},
+        {'F', "pomorskie"},
+        {'G', "\x9cl\xb9skie"},
+        {'J', "warm.-mazurskie"},
+        {'K', "podkarpackie"},
+        {'L', "lubelskie"},
+        {'M', "ma\xb3opolskie"},
+        {'O', "podlaskie"},
+        {'P', "kujaw.-pomorskie"},
+        {'R', "mazowieckie"},
+        {'S', "\x9cwi\xeatokrzyskie"},
+        {'U', "opolskie"},
+        {'W', "wielkopolskie"},
+        {'Z', "zach.-pomorskie"},
+    };
+    const std::string named = lower(withoutBlanksAround(text));
+    for (const Province& province : kProvinces) {
+        const std::string letter(1, static_cast<char>(province.letter + 32));
+        if (named == letter || named == province.name || named == letter + " - " + std::string(province.name))
+            return province.letter;
+    }
+    return 0;
+}
+
 } // namespace quenlo::fuzz

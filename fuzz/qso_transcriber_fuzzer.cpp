@@ -66,6 +66,14 @@ std::string modeCode(const std::string& line, const std::string& removedToken) {
     return line.find(" 599 ") != std::string::npos ? "CW" : "PH";
 }
 
+// The province letter that a QSO line carries: that of the province the text names; for a
+// text that names none, which validation turns away, its first character, or a blank.
+std::string provinceLetter(const std::string& text) {
+    if (const char letter = quenlo::fuzz::provinceLetterByTheRules(text))
+        return std::string(1, letter);
+    return text.empty() ? " " : oneLine(text.substr(0, 1));
+}
+
 // The QSO line step by step as the rules read, on std::string copies, for comparison.
 class PlainTranscription {
 public:
@@ -90,11 +98,12 @@ public:
         if (date.find_first_not_of(' ') != std::string::npos)
             m_date = date;
         out += m_date + columns(line, 19, 24);
-        out += oneLine(m_entry.callSign + std::string(16, ' ')).substr(0, 14);
+        out +=
+            oneLine(std::string(quenlo::fuzz::withoutBlanksAround(m_entry.callSign)) + std::string(16, ' '))
+                .substr(0, 14);
         out += report(line, 48);
         if (m_entry.provinceShown)
-            out += std::string(6, ' ') +
-                   (m_entry.provinceText.empty() ? " " : oneLine(m_entry.provinceText.substr(0, 1)));
+            out += std::string(6, ' ') + provinceLetter(m_entry.provinceText);
         else
             out += " " + columns(line, 1, 6);
         out += " " + columns(line, 34, 47) + report(line, 52);
