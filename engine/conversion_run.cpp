@@ -2,17 +2,15 @@
 
 #include "io_error.h"
 #include "line_reader.h"
+#include "platform_files.h"
 #include "qso_transcriber.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string_view>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quenlo {
 namespace {
@@ -36,17 +34,42 @@ std::string outputFolderOf(const std::string& sourcePath) {
     return separator == std::string::npos ? std::string() : sourcePath.substr(0, separator + 1);
 }
 
+// Characters that no Windows file name may hold, control characters among them. They go
+// on every system, so that a log named on Linux can be copied to Windows and back. (A NUL
+// never gets this far: such a path is refused whole.)
+constexpr std::string_view kNotInFileNames = "\\/:*?\"<>|";
+
+bool isNotInFileNames(char c) {
+    return (c > '\0' && c < ' ') || kNotInFileNames.find(c) != std::string_view::npos;
+}
+
+// Windows keeps these names for devices, in any case and whatever extension follows: a
+// file named "con.cbr" cannot be made there.
+bool isReservedOnWindows(std::string_view stem) {
+    constexpr std::array<std::string_view, 4> kDevices = {"con", "prn", "aux", "nul"};
+    for (std::string_view device : kDevices) {
+        if (stem == device)
+            return true;
+    }
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' &&
+           stem[3] <= '9';
+}
+
 std::string outputFileNameFor(std::string_view callSign) {
     callSign = trimBlanks(callSign);
     std::string name;
-    name.reserve(callSign.size() + 4);
+    name.reserve(callSign.size() + 5);
     for (char c : callSign) {
-        if (c == '/' || c == '\\')
+        if (isNotInFileNames(c))
             c = '_';
         else if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
         name += c;
     }
+    // "con" becomes "con_", and "con.x" "con_.x": Windows reads the name up to the first dot.
+    const std::size_t stemEnd = std::min(name.find('.'), name.size());
+    if (isReservedOnWindows(std::string_view(name).substr(0, stemEnd)))
+        name.insert(stemEnd, 1, '_');
     return name + ".cbr";
 }
 
@@ -61,36 +84,24 @@ std::int64_t countLines(const std::string& sourcePath) {
     return count;
 }
 
-bool namesSameFile(const std::string& a, const std::string& b) {
-    if (a == b)
-        return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
 // The output is moved into place by a rename, which would replace a read-only file without
 // complaint; the operator expects a write-protected log to stay protected.
 void requireWritableIfPresent(const std::string& path) {
-    errno = 0;
-    std::FILE* existing = std::fopen(path.c_str(), "r+b");
-    if (existing) {
-        std::fclose(existing);
-        return;
-    }
-    if (errno != ENOENT)
-        throw ioErrorFor(errno, path, FileAction::Write);
+    if (const int code = platform::checkWritableIfPresent(path))
+        throw ioErrorFor(code, path, FileAction::Write);
 }
 
 // The output file under construction: written to a temporary file in the output's folder,
-// flushed to the disk and renamed over the output path only once complete, so that a
+// flushed to the disk and moved over the output path only once complete, so that a
 // failure or a power cut part-way leaves either an earlier log of that name or the whole
-// new one. Removes the temporary unless commit() succeeded.
+// new one. Removes the temporary unless commit() moved it.
 class PendingOutput {
 public:
     PendingOutput(std::string folder, std::string outputPath)
         : m_folder(std::move(folder)), m_outputPath(std::move(outputPath)) {
         std::random_device seed;
         std::mt19937_64 random(seed());
+        int code = 0;
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             // A name of its own length, so that an output name near the system's limit
             // still has a temporary that fits.
@@ -98,23 +109,23 @@ public:
             std::snprintf(name, sizeof name, ".quenlo-%012llx.tmp",
                           static_cast<unsigned long long>(random() & 0xffffffffffffULL));
             m_temporaryPath = m_folder + name;
-            // O_EXCL: never open a file that is already there.
-            m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_fd >= 0)
+            // Never opens a file that is already there.
+            code = platform::createNew(m_temporaryPath, m_file);
+            if (code == 0)
                 break;
-            if (errno != EEXIST)
-                throw failure(errno);
+            if (!platform::fileExists(code))
+                throw failure(code);
         }
-        if (m_fd < 0)
-            throw failure(EEXIST);
+        if (m_file == platform::kNoFile)
+            throw failure(code);
         m_buffer.reserve(kOutputBlockSize + 64 * 1024);
     }
 
     ~PendingOutput() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_file != platform::kNoFile)
+            (void)platform::closeFile(m_file);
         if (!m_committed)
-            std::remove(m_temporaryPath.c_str());
+            platform::removeFile(m_temporaryPath);
     }
 
     PendingOutput(const PendingOutput&) = delete;
@@ -134,63 +145,36 @@ public:
         endLine();
     }
 
-    // Writes what is left, flushes the file to the disk and closes it.
+    // Writes what is left, flushes the file to the disk (fsync, FlushFileBuffers) and
+    // closes it: the data is on the disk before the move below can make it the log.
     void close() {
         flushBuffer();
-        if (::fsync(m_fd) != 0)
-            throw failure(errno);
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            throw failure(errno);
+        if (const int code = platform::flushToDisk(m_file))
+            throw failure(code);
+        if (const int code = platform::closeFile(m_file))
+            throw failure(code);
     }
 
+    // Moves the complete file over the output path in one step, and returns once the move
+    // is on the disk too (the folder flushed, or MoveFileExW's write-through): a power cut
+    // after "saved" cannot bring back the earlier log.
     void commit() {
-        if (std::rename(m_temporaryPath.c_str(), m_outputPath.c_str()) != 0)
-            throw ioErrorFor(errno, m_outputPath, FileAction::Write);
-        m_committed = true;
-        syncFolder();
+        bool moved = false;
+        const int code = platform::replaceDurably(m_temporaryPath, m_outputPath, moved);
+        m_committed = moved;
+        if (code != 0)
+            throw ioErrorFor(code, m_outputPath, FileAction::Write);
     }
 
 private:
     void flushBuffer() {
-        const char* data = m_buffer.data();
-        std::size_t left = m_buffer.size();
-        while (left > 0) {
-            const ssize_t written = ::write(m_fd, data, left);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw failure(errno);
-            }
-            data += written;
-            left -= static_cast<std::size_t>(written);
-        }
-#if defined(__linux__)
-        // Starts the disk write of this block now, while the next ones are made, so that the
-        // flush before the rename waits for little more than the last block. Only a hint:
-        // the flush in close() is what makes the file durable, and reports any failure.
-        ::sync_file_range(m_fd, m_written, static_cast<off_t>(m_buffer.size()), SYNC_FILE_RANGE_WRITE);
-#endif
-        m_written += static_cast<off_t>(m_buffer.size());
+        if (const int code = platform::writeAll(m_file, m_buffer.data(), m_buffer.size()))
+            throw failure(code);
+        // Only a hint, so that the flush in close() waits for little more than the last
+        // block: the flush is what makes the file durable, and reports any failure.
+        platform::startWriteBack(m_file, m_written, m_buffer.size());
+        m_written += static_cast<std::int64_t>(m_buffer.size());
         m_buffer.clear();
-    }
-
-    // The rename lives in the folder: until the folder reaches the disk, a power cut may
-    // still bring back the earlier log.
-    void syncFolder() const {
-        const std::string folder = m_folder.empty() ? std::string(".") : m_folder;
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // A folder that may be written but not read cannot be opened; the log is complete
-        // and in place all the same.
-        if (fd < 0)
-            return;
-        const int synced = ::fsync(fd);
-        const int error = errno;
-        ::close(fd);
-        // Some file systems cannot flush a folder and say so with EINVAL.
-        if (synced != 0 && error != EINVAL)
-            throw ioErrorFor(error, m_outputPath, FileAction::Write);
     }
 
     // A failure of the temporary file is described as the system saw it, and named after
@@ -202,9 +186,9 @@ private:
     std::string m_folder;
     std::string m_outputPath;
     std::string m_temporaryPath;
-    int m_fd = -1;
+    platform::FileHandle m_file = platform::kNoFile;
     std::string m_buffer;
-    off_t m_written = 0; // bytes handed to the system so far
+    std::int64_t m_written = 0; // bytes handed to the system so far
     bool m_committed = false;
 };
 
@@ -246,7 +230,7 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
         outputFileNameFor(entry.fileNameCallSign.empty() ? entry.callSign : entry.fileNameCallSign);
     const std::string outputPath = folder + fileName;
     requireRepresentablePath(outputPath, FileAction::Write);
-    if (namesSameFile(entry.sourcePath, outputPath))
+    if (platform::namesSameFile(entry.sourcePath, outputPath))
         throw IoError("Output file would replace the source file",
                       failureDetail(FileAction::Write, outputPath, "it is the listing itself"));
     requireWritableIfPresent(outputPath);

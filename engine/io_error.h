@@ -26,13 +26,18 @@ enum class FileAction {
     Write, // creating, writing, flushing or moving into place a file it writes
 };
 
-// Turns a system error number from an open, read, write, close or rename of `path` into
-// the IoError the operator sees:
-//   ENOENT        "File not found", or "Invalid filename" when a folder of the path is missing
-//   ENOTDIR       "Invalid filename"
-//   EMFILE/ENFILE "Too many open files"
-//   EACCES/EPERM/EROFS "File access denied"
-//   anything else "I/O error N" with the error number.
+// Turns a system error number from an open, read, write, close or rename of `path` (errno
+// on POSIX, the code of GetLastError on Windows) into the IoError the operator sees:
+//   POSIX                 Windows
+//   ENOENT                ERROR_FILE_NOT_FOUND     "File not found" (on POSIX "Invalid
+//                                                  filename" when a folder of the path is
+//                                                  missing)
+//   ENOTDIR               ERROR_PATH_NOT_FOUND, ERROR_INVALID_NAME   "Invalid filename"
+//   EMFILE/ENFILE         ERROR_TOO_MANY_OPEN_FILES                  "Too many open files"
+//   EACCES/EPERM/EROFS    ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION,
+//                         ERROR_LOCK_VIOLATION, ERROR_WRITE_PROTECT  "File access denied"
+//   anything else "I/O error N" with the number (a full disk is "I/O error 28" on Linux
+//   and "I/O error 112" on Windows).
 // Its detail is "Could not read " or "Could not write ", then `namedPath` (`path` when
 // empty: a temporary file stands in for the file it becomes), ": " and the system's words
 // for the error.

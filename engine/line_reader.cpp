@@ -3,7 +3,6 @@
 #include "io_error.h"
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -63,31 +62,25 @@ const char* findStop(const char* from, const char* end) {
 } // namespace
 
 SourceLineReader::SourceLineReader(const std::string& path) : m_path(path), m_buffer(kBufferSize) {
-    errno = 0;
-    m_file = std::fopen(path.c_str(), "rb");
-    if (!m_file)
-        throw ioErrorFor(errno, m_path);
     // Reads go straight into our buffer, not through a second one.
-    std::setvbuf(m_file, nullptr, _IONBF, 0);
+    if (const int code = platform::openForReading(path, m_file))
+        throw ioErrorFor(code, m_path);
 }
 
 SourceLineReader::~SourceLineReader() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file != platform::kNoFile)
+        (void)platform::closeFile(m_file);
 }
 
 void SourceLineReader::close() {
-    if (!m_file)
+    if (m_file == platform::kNoFile)
         return;
-    std::FILE* file = m_file;
-    m_file = nullptr;
-    errno = 0;
-    if (std::fclose(file) != 0)
-        throw ioErrorFor(errno, m_path);
+    if (const int code = platform::closeFile(m_file))
+        throw ioErrorFor(code, m_path);
 }
 
 bool SourceLineReader::fillMore() {
-    if (m_eof || !m_file)
+    if (m_eof || m_file == platform::kNoFile)
         return false;
     if (m_pos > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
@@ -96,11 +89,10 @@ bool SourceLineReader::fillMore() {
     }
     if (m_end == m_buffer.size())
         m_buffer.resize(m_buffer.size() * 2);
-    errno = 0;
-    const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+    std::size_t got = 0;
+    if (const int code = platform::readSome(m_file, m_buffer.data() + m_end, m_buffer.size() - m_end, got))
+        throw ioErrorFor(code, m_path);
     if (got == 0) {
-        if (std::ferror(m_file))
-            throw ioErrorFor(errno, m_path);
         m_eof = true;
         return false;
     }

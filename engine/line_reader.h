@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform_files.h"
+
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,7 @@ private:
     bool fillMore();
 
     std::string m_path;
-    std::FILE* m_file = nullptr;
+    platform::FileHandle m_file = platform::kNoFile;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;

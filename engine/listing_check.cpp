@@ -1,13 +1,12 @@
 #include "listing_check.h"
 
 #include "line_reader.h"
+#include "platform_files.h"
 #include "qso_transcriber.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #if defined(__linux__)
@@ -136,9 +135,7 @@ void duplicateKeyOf(std::string_view call, int band, std::string_view modeCode, 
 // A guess at the number of lines, for reserving room: growing the index later would copy
 // all of it into new memory.
 std::size_t expectedLinesOf(const std::string& path) {
-    std::error_code ignored;
-    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
-    return size == static_cast<std::uintmax_t>(-1) ? 0 : static_cast<std::size_t>(size / kBytesPerLineGuess);
+    return static_cast<std::size_t>(platform::fileSizeOrZero(path) / kBytesPerLineGuess);
 }
 
 // The index of a large listing fills tens of megabytes, and each 4 KiB page of it is first

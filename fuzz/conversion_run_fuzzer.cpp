@@ -69,15 +69,22 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
+// The file-name rule: what Windows forbids (control characters and \ / : * ? " < > |)
+// becomes "_", A-Z are lowered, and a device name that Windows keeps gets a "_" after it.
 std::string outputNameFor(std::string_view callSign) {
     std::string name;
     for (char c : callSign) {
-        if (c == '/' || c == '\\')
+        if ((c > 0 && c < 32) || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
             c = '_';
         else if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
         name += c;
     }
+    const std::string stem = name.substr(0, name.find('.'));
+    const bool numbered = stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+                          stem[3] >= '1' && stem[3] <= '9';
+    if (numbered || stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")
+        name.insert(stem.size(), "_");
     return name + ".cbr";
 }
 

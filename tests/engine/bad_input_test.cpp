@@ -269,6 +269,10 @@ TEST(BadInput, ListingOfOnlyCtrlZIsOneEmptyLineAndNoQso) {
 }
 
 TEST(BadInput, BytesAbove127EverywhereAreKeptByteForByte) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: a call sign of Windows-1250 bytes, which are not UTF-8, "
+                    "names no file there (Invalid filename); the window hands over its name in UTF-8";
+#endif
     TempDir dir;
     std::string listing;
     for (int line = 0; line < 1000; ++line) {

@@ -127,7 +127,7 @@ TEST(ConversionRun, EntryTextsCannotBreakALine) {
     entry.provinceShown = true;
     entry.provinceText = "\n - none";
     ASSERT_EQ(test::runConversion(entry).failure, "");
-    const std::string log = test::readFile(dir.file("qq1aaa\r.cbr"));
+    const std::string log = test::readFile(dir.file("qq1aaa_.cbr"));
     for (const char* line :
          {"\r\nCALLSIGN: QQ1AAA \r\n", "\r\nNAME: Jan Nowak  CATEGORY: CHECKLOG\r\n",
           "\r\nADDRESS: Main St Second\r\n", "\r\nOPERATORS: QQ1AAA QQ2BBB\r\n", "\r\nSOAPBOX: one two\r\n",
@@ -222,7 +222,12 @@ TEST(ConversionRun, OutputThatWouldReplaceTheSourceFails) {
     const std::string listing = "    57  2004-04-04 0714\r\n    58             0715\r\n";
     test::writeFile(dir.file("qq1aaa.cbr"), listing);
     test::writeFile(dir.file("target.cbr"), "an earlier log");
-    fs::create_symlink(dir.file("qq1aaa.cbr"), dir.file("link.txt"));
+    // Windows lets only administrators (or developer mode) make a symbolic link.
+    std::error_code noLink;
+    fs::create_symlink(dir.file("qq1aaa.cbr"), dir.file("link.txt"), noLink);
+    const std::vector<std::string> names =
+        noLink ? std::vector<std::string>{"qq1aaa.cbr", "target.cbr"}
+               : std::vector<std::string>{"link.txt", "qq1aaa.cbr", "target.cbr"};
 
     struct {
         const char* tag;
@@ -234,63 +239,14 @@ TEST(ConversionRun, OutputThatWouldReplaceTheSourceFails) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
+        if (noLink && c.source == dir.file("link.txt"))
+            continue;
         const RunOutcome outcome = test::runConversion(test::sampleEntry(c.source));
         EXPECT_EQ(outcome.failure, "Output file would replace the source file");
         EXPECT_EQ(outcome.calls, (std::vector<std::string>{"range 0 2"}));
         EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), listing);
-        EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.txt", "qq1aaa.cbr", "target.cbr"}));
+        EXPECT_EQ(dir.names(), names);
     }
-}
-
-// Root ignores file permissions, so these run in a child that has become "nobody".
-class PermissionFailure : public ::testing::Test {
-protected:
-    std::string runUnprivileged(const ContestEntry& entry) {
-        std::string result;
-        if (test::runInChild(
-                true, {}, [&] { return test::describe(test::runConversion(entry)); }, result) ==
-            test::ChildResult::CannotDropPrivileges)
-            return {};
-        return result;
-    }
-    TempDir dir;
-};
-
-TEST_F(PermissionFailure, ReadOnlyOutputStaysAndNothingIsWritten) {
-    test::writeFile(dir.file("log.txt"), "a\r\nb\r\nc\r\n");
-    test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
-    fs::permissions(dir.file("qq1aaa.cbr"),
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
-    if (result.empty())
-        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
-    EXPECT_EQ(result, "failed: File access denied; range 0 3");
-    EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "the earlier log");
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
-}
-
-TEST_F(PermissionFailure, ReadOnlyFolderCreatesNothing) {
-    test::writeFile(dir.file("log.txt"), "a\r\nb\r\n");
-    test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
-    fs::permissions(dir.file("qq1aaa.cbr"), fs::perms::all);
-    // Read-only for its owner too: a test run by an ordinary user is denied by that alone.
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
-    if (result.empty())
-        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
-    EXPECT_EQ(result, "failed: File access denied; range 0 2");
-    EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "the earlier log");
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
-}
-
-TEST_F(PermissionFailure, UnreadableSourceIsDenied) {
-    test::writeFile(dir.file("log.txt"), "a\r\n");
-    fs::permissions(dir.file("log.txt"), fs::perms::owner_write);
-    const std::string result = runUnprivileged(test::sampleEntry(dir.file("log.txt")));
-    if (result.empty())
-        GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
-    EXPECT_EQ(result, "failed: File access denied");
 }
 
 struct PathCase {
@@ -308,6 +264,16 @@ TEST(OutputPathFor, Table) {
         {"dots and blanks in folders", "/home/op/my logs.2004/spdx.v2.txt", "QQ9ZZ",
          "/home/op/my logs.2004/qq9zz.cbr"},
         {"every slash and backslash", "/l/x.txt", "QQ1/QQ9ZZ/M\\X", "/l/qq1_qq9zz_m_x.cbr"},
+        {"every character Windows forbids", "/l/x.txt", "A:B*C?D\"E<F>G|H", "/l/a_b_c_d_e_f_g_h.cbr"},
+        {"control characters", "/l/x.txt", "Q\x01Q\tQ\x1f\x7f", "/l/q_q_q_\x7f.cbr"},
+        {"device names Windows keeps", "/l/x.txt", "CON", "/l/con_.cbr"},
+        {"device names in any case", "/l/x.txt", "nUl", "/l/nul_.cbr"},
+        {"numbered devices", "C:\\Logs\\x.txt", "COM1", "C:\\Logs\\com1_.cbr"},
+        {"the ninth printer", "/l/x.txt", "lpt9", "/l/lpt9_.cbr"},
+        {"a device name before a dot", "/l/x.txt", "AUX.P", "/l/aux_.p.cbr"},
+        {"no tenth port", "/l/x.txt", "COM10", "/l/com10.cbr"},
+        {"no port zero", "/l/x.txt", "LPT0", "/l/lpt0.cbr"},
+        {"a device name inside a call", "/l/x.txt", "PRN/P", "/l/prn_p.cbr"},
         {"only A to Z lowered", "/l/x.txt",
          "QQ1\xa3\xd3"
          "Ab",

@@ -3,6 +3,7 @@
 // Each checks the description, the progress calls made, and that nothing was lost: the
 // source as it was, an earlier log as it was, no temporary left, no partial log.
 
+#include "posix_child.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

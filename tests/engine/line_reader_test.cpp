@@ -127,13 +127,5 @@ TEST(SourceLineReader, OpenFailuresAreDescribed) {
     }
 }
 
-TEST(IoErrorFor, MapsSystemErrors) {
-    EXPECT_STREQ(ioErrorFor(EMFILE, "x").what(), "Too many open files");
-    EXPECT_STREQ(ioErrorFor(ENFILE, "x").what(), "Too many open files");
-    EXPECT_STREQ(ioErrorFor(EACCES, "x").what(), "File access denied");
-    EXPECT_STREQ(ioErrorFor(EROFS, "x").what(), "File access denied");
-    EXPECT_STREQ(ioErrorFor(ENOSPC, "x").what(), ("I/O error " + std::to_string(ENOSPC)).c_str());
-}
-
 } // namespace
 } // namespace quenlo

@@ -1,8 +1,7 @@
 #pragma once
 
-// Fixtures shared by the engine tests: a fresh folder per test, a sink that records its
-// calls, and a child process that can drop root or lower its limits, so that a denied
-// permission or a full disk is real and not only pretended.
+// Fixtures shared by the engine tests: a fresh folder per test and a sink that records its
+// calls. The child process that drops root or lowers its limits is in posix_child.h.
 
 #include "quenlo_engine.h"
 
@@ -11,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace quenlo::test {
@@ -27,7 +25,9 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     [[nodiscard]] const fs::path& path() const { return m_path; }
-    [[nodiscard]] std::string file(const std::string& name) const { return (m_path / name).string(); }
+    // The path of `name` in the folder, as the engine takes paths: on Windows UTF-8, which
+    // std::filesystem's narrow strings are not there.
+    [[nodiscard]] std::string file(const std::string& name) const;
     // Names in the folder, sorted; shows a temporary file left behind.
     [[nodiscard]] std::vector<std::string> names() const;
 
@@ -66,20 +66,6 @@ struct RunOutcome {
 };
 
 RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare = {});
-
-// The unprivileged user a test child becomes ("nobody").
-inline constexpr uid_t kUnprivilegedUser = 65534;
-
-enum class ChildResult { Ran, CannotDropPrivileges };
-
-// Runs `body` in a forked child and hands back what it returned. With `unprivileged`, the
-// child first becomes the user "nobody" when running as root (root ignores file
-// permissions, so a denial test as root proves nothing); `limits` runs in the child before
-// `body`, for setrlimit and the like; an exception from either comes back as the result
-// text. Returns CannotDropPrivileges when the child could not drop root; the caller then
-// skips.
-ChildResult runInChild(bool unprivileged, const std::function<void()>& limits,
-                       const std::function<std::string()>& body, std::string& result);
 
 // A description of an outcome that crosses the process boundary in one string.
 std::string describe(const RunOutcome& outcome);

@@ -1,0 +1,170 @@
+#include "platform_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quenlo::platform {
+namespace {
+
+int toFd(FileHandle file) {
+    return static_cast<int>(file);
+}
+
+// A missing file and a missing folder both come back as ENOENT; the operator is told which.
+bool folderOfPathExists(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty())
+        return true;
+    std::error_code ec;
+    return std::filesystem::is_directory(parent, ec);
+}
+
+// The rename lives in the folder: until the folder reaches the disk, a power cut may
+// still bring back the earlier file.
+int syncFolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that may be written but not read cannot be opened; the file is complete
+    // and in place all the same.
+    if (fd < 0)
+        return 0;
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder and say so with EINVAL.
+    return synced != 0 && error != EINVAL ? error : 0;
+}
+
+} // namespace
+
+int openForReading(const std::string& path, FileHandle& file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    file = fd;
+    return 0;
+}
+
+int readSome(FileHandle file, char* into, std::size_t size, std::size_t& got) {
+    for (;;) {
+        const ssize_t read = ::read(toFd(file), into, size);
+        if (read >= 0) {
+            got = static_cast<std::size_t>(read);
+            return 0;
+        }
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
+int createNew(const std::string& path, FileHandle& file) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    file = fd;
+    return 0;
+}
+
+bool fileExists(int code) {
+    return code == EEXIST;
+}
+
+int writeAll(FileHandle file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(toFd(file), data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+void startWriteBack([[maybe_unused]] FileHandle file, [[maybe_unused]] std::int64_t offset,
+                    [[maybe_unused]] std::size_t size) noexcept {
+#if defined(__linux__)
+    // Starts the disk write of this block now, while the next ones are made, so that the
+    // flush before the rename waits for little more than the last block.
+    ::sync_file_range(toFd(file), static_cast<off_t>(offset), static_cast<off_t>(size),
+                      SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+int flushToDisk(FileHandle file) {
+    return ::fsync(toFd(file)) == 0 ? 0 : errno;
+}
+
+int closeFile(FileHandle& file) {
+    const int fd = toFd(file);
+    file = kNoFile;
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+int replaceDurably(const std::string& from, const std::string& to, bool& moved) {
+    // rename() replaces the target in one step: a reader sees the old file or the new one.
+    moved = std::rename(from.c_str(), to.c_str()) == 0;
+    if (!moved)
+        return errno;
+    return syncFolderOf(to);
+}
+
+void removeFile(const std::string& path) noexcept {
+    (void)::unlink(path.c_str());
+}
+
+// The output is moved into place by a rename, which would replace a read-only file without
+// complaint; the operator expects a write-protected log to stay protected.
+int checkWritableIfPresent(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
+    }
+    return errno == ENOENT ? 0 : errno;
+}
+
+bool namesSameFile(const std::string& a, const std::string& b) noexcept {
+    if (a == b)
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+std::string describeFailure(int code, const std::string& path) {
+    switch (code) {
+    case ENOENT:
+        return folderOfPathExists(path) ? "File not found" : "Invalid filename";
+    case ENOTDIR:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "File access denied";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+std::string systemWords(int code) {
+    return std::generic_category().message(code);
+}
+
+} // namespace quenlo::platform
