@@ -1,5 +1,6 @@
 #include "convert_command.h"
 
+#include "console.h"
 #include "entry_text.h"
 #include "quenlo_engine.h"
 #include "terminal_progress.h"
@@ -112,7 +113,7 @@ void noteOutputError() {
 
 void writeBytes(std::FILE* stream, std::string_view bytes) {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size())
+    if (!console::write(stream, bytes))
         noteOutputError();
 }
 

@@ -1,9 +1,9 @@
 #include "terminal_progress.h"
 
+#include "console.h"
+
 #include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 namespace quenlo::cli {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kBarWidth = 40;
 
 } // namespace
 
-TerminalProgress::TerminalProgress() : m_terminal(::isatty(STDERR_FILENO) == 1) {}
+TerminalProgress::TerminalProgress() : m_terminal(console::isTerminal(stderr)) {}
 
 void TerminalProgress::setRange(std::int64_t minimum, std::int64_t maximum) {
     m_minimum = minimum;
@@ -35,13 +35,13 @@ void TerminalProgress::setPosition(std::int64_t position) {
 
 void TerminalProgress::hide() {
     if (m_drawn)
-        std::fputs("\r\033[K", stderr); // the line is free again for what follows
+        (void)console::write(stderr, "\r\033[K"); // the line is free again for what follows
     m_drawn = false;
 }
 
 void TerminalProgress::interrupt() {
     if (m_drawn)
-        std::fputc('\n', stderr);
+        (void)console::write(stderr, "\n");
     m_drawn = false;
 }
 
@@ -54,7 +54,7 @@ void TerminalProgress::draw(int percent) {
     char tail[8];
     std::snprintf(tail, sizeof tail, "] %3d%%", percent);
     line += tail;
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    (void)console::write(stderr, line);
     m_drawn = true;
 }
 

@@ -120,6 +120,8 @@ endfunction()
 # that paths and texts pass through them as through the programs they test.
 function(quenlo_windows_finish)
   quenlo_windows_program(quenlo "Quenlo, the SPDX Contest Cabrillo converter")
+  # A window and no console for quenlo; quenlo-convert stays a console program.
+  set_target_properties(quenlo PROPERTIES WIN32_EXECUTABLE ON)
   quenlo_windows_program(quenlo-convert "Quenlo's Cabrillo conversion from a terminal")
   set(QUENLO_RC_MANIFEST "${QUENLO_WINDOWS_MANIFEST}")
   set(rc "${PROJECT_BINARY_DIR}/windows/manifest-only.rc")

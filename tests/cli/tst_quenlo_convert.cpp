@@ -14,13 +14,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
-constexpr uid_t kUnprivilegedUser = 65534; // "nobody"
 constexpr int kCannotDropPrivileges = 125;
+
+// The system's own words for a failure, which the table's rows spell as Linux does; Windows
+// words them its own way (and Wine differently again), so there only the words are left out.
+QString withoutSystemWords(QString text) {
+#ifdef Q_OS_WIN
+    static const QRegularExpression words("(Could not (read|write) [^\n]*?): [^\n]*");
+    text.replace(words, "\\1: (the system's words)");
+#endif
+    return text;
+}
+
+#ifdef Q_OS_WIN
+// Windows opens no folder as a file: it is refused, not read.
+const QString kFolderAsListing = "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: "
+                                 "(the system's words)\n";
+#else
+const QString kFolderAsListing =
+    "quenlo-convert: I/O error 21.\nquenlo-convert: Could not read %D: Is a directory\n";
+#endif
 
 struct Outcome {
     int exitCode = -1;
@@ -32,13 +52,18 @@ struct Outcome {
 // writes into a read-only folder, so the denial would prove nothing).
 Outcome runCli(const QStringList& arguments, bool unprivileged = false) {
     QProcess process;
+#ifdef Q_OS_UNIX
     if (unprivileged) {
         process.setChildProcessModifier([] {
+            constexpr uid_t kUnprivilegedUser = 65534; // "nobody"
             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 ||
                                    setuid(kUnprivilegedUser) != 0))
                 _exit(kCannotDropPrivileges);
         });
     }
+#else
+    Q_UNUSED(unprivileged);
+#endif
     process.start(QStringLiteral(QUENLO_CONVERT), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quenlo-convert did not finish: %s", qPrintable(process.errorString()));
@@ -67,6 +92,8 @@ private slots:
     void unwritableFolder_failsWithTheWindowsDescription();
     void unreadableListing_isAnIoFailureInBothModes();
     void failedWriteToStdout_isAnIoFailure();
+    void listingInAFolderNamedInPolish_converts();
+    void readOnlyLog_failsAndStays();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -184,9 +211,7 @@ void TestQuenloConvert::commandLine_data() {
            "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
     QTest::newRow("check alone, folder as listing")
-        << "home_phone.txt" << QStringList{"--check", "%D"} << 3 << ""
-        << "quenlo-convert: I/O error 21.\nquenlo-convert: Could not read %D: Is a directory\n"
-        << QStringList{};
+        << "home_phone.txt" << QStringList{"--check", "%D"} << 3 << "" << kFolderAsListing << QStringList{};
     QTest::newRow("check alone, no listing")
         << "home_phone.txt" << QStringList{"--check"} << 2 << ""
         << "quenlo-convert: --check needs a LISTING\n" + tryHelp << QStringList{};
@@ -252,10 +277,8 @@ void TestQuenloConvert::commandLine_data() {
         << "quenlo-convert: File not found.\n"
            "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
-    QTest::newRow("folder as listing") << "home_phone.txt" << station + QStringList{"%D"} << 3 << ""
-                                       << "quenlo-convert: I/O error 21.\n"
-                                          "quenlo-convert: Could not read %D: Is a directory\n"
-                                       << QStringList{};
+    QTest::newRow("folder as listing")
+        << "home_phone.txt" << station + QStringList{"%D"} << 3 << "" << kFolderAsListing << QStringList{};
     QTest::newRow("unknown option") << "home_phone.txt" << QStringList{"--colour", "%D/home_phone.txt"} << 2
                                     << ""
                                     << "quenlo-convert: Unknown option 'colour'.\n" + tryHelp
@@ -301,7 +324,7 @@ void TestQuenloConvert::commandLine() {
     for (QString& argument : arguments)
         argument = expand(argument);
     const Outcome outcome = runCli(arguments);
-    QCOMPARE(QString::fromUtf8(outcome.err), expand(err));
+    QCOMPARE(withoutSystemWords(QString::fromUtf8(outcome.err)), withoutSystemWords(expand(err)));
     QCOMPARE(QString::fromUtf8(outcome.out), expand(out));
     QCOMPARE(outcome.exitCode, exitCode);
 
@@ -314,6 +337,10 @@ void TestQuenloConvert::commandLine() {
 }
 
 void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
+#ifdef Q_OS_WIN
+    QSKIP("A folder's read-only attribute does not stop new files on Windows; readOnlyLog_failsAndStays "
+          "tests the denial there");
+#endif
     // Everyone may read the listing, no one may add a file beside it.
     const QString listing = copySample("home_phone.txt", "cli");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -338,6 +365,9 @@ void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
 }
 
 void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no permission bits to take a file's reading away, and no user to drop to");
+#endif
     const QString listing = copySample("home_phone.txt", "cli");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                      QFile::ReadOther | QFile::ExeOther));
@@ -360,6 +390,9 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
 }
 
 void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no device that is always full, like /dev/full");
+#endif
     const QString listing = copySample("home_phone.txt", "cli");
     for (const QStringList& arguments :
          {QStringList{"--check", listing},
@@ -372,6 +405,52 @@ void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
                  QString("quenlo-convert: write error: No space left on device\n"));
         QCOMPARE(process.exitCode(), 3);
     }
+}
+
+// Ł is missing from the Western code pages: a path that went through an 8-bit code page
+// anywhere on the way (the command line, the program's own paths, what it prints) would
+// lose it.
+void TestQuenloConvert::listingInAFolderNamedInPolish_converts() {
+    const QString folder = m_dir->filePath("Łódź log 2004");
+    QVERIFY(QDir().mkpath(folder));
+    const QString listing = folder + "/spdx.txt";
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/foreign_cw.txt", listing));
+    const QStringList entry = {"--call", "so9ĄŹ", "--name", "Łukasz", "--street", "z", "--province", "R"};
+    const Outcome outcome = runCli(entry + QStringList{listing});
+    QCOMPARE(QString::fromUtf8(outcome.err), QString());
+    QCOMPARE(QString::fromUtf8(outcome.out), folder + "/so9ĄŹ.cbr\n");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QDir(folder).entryList({"*.cbr"}, QDir::Files), QStringList{"so9ĄŹ.cbr"});
+    // The same bytes as from a folder of plain letters.
+    const Outcome plain = runCli(entry + QStringList{copySample("foreign_cw.txt", "cli")});
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(contentOf(folder + "/so9ĄŹ.cbr"), contentOf(m_dir->filePath("cli/so9ĄŹ.cbr")));
+}
+
+// An earlier log marked read-only stays as it is, and the failure names it.
+void TestQuenloConvert::readOnlyLog_failsAndStays() {
+#ifndef Q_OS_WIN
+    QSKIP("Root writes read-only files on POSIX; unwritableFolder_failsWithTheWindowsDescription drops root "
+          "instead");
+#endif
+    const QString listing = copySample("foreign_cw.txt", "cli");
+    const QString log = m_dir->filePath("cli/x.cbr");
+    {
+        QFile earlier(log);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier log\r\n");
+    }
+    QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::ReadOther));
+    const Outcome outcome = runCli({"--call", "x", "--name", "y", "--street", "z", listing});
+    QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(
+        withoutSystemWords(QString::fromUtf8(outcome.err)),
+        withoutSystemWords(QString("quenlo-convert: File access denied.\nquenlo-convert: Could not write "
+                                   "%1: Permission denied\n")
+                               .arg(log)));
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
+    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"foreign_cw.txt", "x.cbr"}));
 }
 
 QTEST_MAIN(TestQuenloConvert)
