@@ -44,6 +44,7 @@ private slots:
     void singleLineFields_takeEveryTextOnOneLine_data();
     void singleLineFields_takeEveryTextOnOneLine();
     void fileName_isTheCallSignAsThePlatformSpellsIt();
+    void listingInAFolderNamedInPolish_convertsAndShows();
     void progressSink_newRangeHoldsLastPosition_data();
     void progressSink_newRangeHoldsLastPosition();
 
@@ -427,6 +428,24 @@ void TestConvert::fileName_isTheCallSignAsThePlatformSpellsIt() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("CALLSIGN: SO9\xA5\x8F/P\r\n"));
     QCOMPARE(m_preview->windowTitle(), QString("SO9ĄŹ/P"));
+}
+
+// Ł is missing from the Western code pages: a path that went through one on its way to the
+// system (on Windows, its ANSI API) would name no folder.
+void TestConvert::listingInAFolderNamedInPolish_convertsAndShows() {
+    QVERIFY(QDir(m_dir->path()).mkpath("Łódź log 2004"));
+    const QString listing = m_dir->filePath("Łódź log 2004/spdx.txt");
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/rtty_multi.txt", listing));
+    fillStation("sq0qqq", listing);
+
+    convert();
+
+    const QString output = m_dir->filePath("Łódź log 2004/sq0qqq.cbr");
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + output);
+    QVERIFY(QFile::exists(output));
+    QVERIFY(m_preview->isVisible());
+    QVERIFY(previewText().startsWith("START-OF-LOG: 2.0\nCONTEST: SPDX Contest"));
 }
 
 void TestConvert::progressSink_newRangeHoldsLastPosition_data() {
