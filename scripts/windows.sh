@@ -59,7 +59,8 @@ fi
 # Only what Quenlo uses: Core, Gui, Widgets, Test, the windows and offscreen platform
 # plugins, the windowsvista style and JPEG (the main window's picture). Tablets are off
 # because Debian's source leaves out their headers; OpenGL stays on because the Windows
-# platform plugin does not compile without it.
+# platform plugin does not compile without it. No Core5Compat: on Windows the Windows-1250
+# conversion is the system's own.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -158,6 +159,7 @@ if [ ! -f "$gtest_prefix/.quenlo-complete" ]; then
   rm -rf "$gtest_build"
   touch "$gtest_prefix/.quenlo-complete"
 fi
+say "GoogleTest for Windows: $gtest_prefix"
 
 # --- 4. Quenlo for Windows, tested under Wine --------------------------------------------
 
