@@ -59,7 +59,8 @@ fi
 # Only what Quenlo uses: Core, Gui, Widgets, Test, the windows and offscreen platform
 # plugins, the windowsvista style and JPEG (the main window's picture). Tablets are off
 # because Debian's source leaves out their headers; OpenGL stays on because the Windows
-# platform plugin does not compile without it. No Core5Compat: on Windows the Windows-1250
+# platform plugin does not compile without it, and so does Direct2D (Qt Gui's DirectWrite
+# font engine, which the plugin uses, is built only with it). No Core5Compat: on Windows the Windows-1250
 # conversion is the system's own.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -85,7 +86,6 @@ qt_options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF
   -DFEATURE_pdf=OFF
   -DFEATURE_gif=OFF
 )
