@@ -1,6 +1,7 @@
 #include "log_view.h"
 
 #include "io_error.h"
+#include "platform_files.h"
 #include "quenlo_texts.h"
 #include "windows1250.h"
 
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -25,9 +25,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__linux__)
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quenlo::gui {
 namespace {
@@ -106,25 +107,37 @@ private:
     bool m_afterCr = false;
 };
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// The log, read through the engine's file calls (on Windows its wide API), closed however
+// the read ends.
+class LogFile {
+public:
+    explicit LogFile(const std::string& path) : m_opened(platform::openForReading(path, m_file) == 0) {}
+    ~LogFile() {
+        if (m_file != platform::kNoFile)
+            (void)platform::closeFile(m_file);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
 
-// The file's size when the system knows it in advance, so that its bytes go into one
-// allocation; 0 otherwise.
-qsizetype expectedSize(std::FILE* file) {
-    struct stat status {};
-    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
-        return 0;
-    return static_cast<qsizetype>(status.st_size);
-}
+    [[nodiscard]] bool opened() const { return m_opened; }
+    [[nodiscard]] platform::FileHandle handle() const { return m_file; }
+
+private:
+    platform::FileHandle m_file = platform::kNoFile;
+    bool m_opened;
+};
 
 // Every page of a large text is first touched by the read that fills it, and with 4 KiB
 // pages the faults cost more than the read itself; a 2 MiB page takes the place of 512.
-void preferLargePages(QByteArray& buffer) {
+// Only a hint, and only Linux takes it.
+void preferLargePages([[maybe_unused]] QByteArray& buffer) {
+#if defined(__linux__)
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + pageSize - 1) & ~(pageSize - 1);
     const auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.size()) & ~(pageSize - 1);
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 // What assistive tools see: an editable text area in the read-only state, with its text,
@@ -223,27 +236,27 @@ LogView::~LogView() = default;
 
 void LogView::loadFile(const std::string& path) {
     clear();
-    const FileHandle file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+    const LogFile file(path);
+    if (!file.opened())
         throw IoError(texts::kCannotOpenFile + path);
     std::vector<qsizetype> lineStarts{0};
     LineEndFolder folder(lineStarts);
     QByteArray text;
     // One block more than the file's size: the read that finds the end needs room too.
-    text.resize(expectedSize(file.get()) + kReadBlock);
+    text.resize(static_cast<qsizetype>(platform::fileSizeOrZero(path)) + kReadBlock);
     preferLargePages(text);
     qsizetype end = 0;
     for (;;) {
         if (text.size() - end < kReadBlock)
             text.resize(text.size() + text.size() / 2 + kReadBlock);
-        const std::size_t got =
-            std::fread(text.data() + end, 1, static_cast<std::size_t>(kReadBlock), file.get());
+        std::size_t got = 0;
+        if (const int code = platform::readSome(file.handle(), text.data() + end,
+                                                static_cast<std::size_t>(kReadBlock), got))
+            throw ioErrorFor(code, path);
         if (got == 0)
             break;
         end = folder.fold(text.data(), end, static_cast<qsizetype>(got));
     }
-    if (std::ferror(file.get()))
-        throw ioErrorFor(errno, path);
     if (end > 0 && text[end - 1] == '\n') {
         --end;
         lineStarts.pop_back();
