@@ -62,6 +62,9 @@ void removeFile(const std::string& path) noexcept;
 // Whether the two paths name one file (also through links or a different spelling).
 [[nodiscard]] bool namesSameFile(const std::string& a, const std::string& b) noexcept;
 
+// Whether `path` names a file (not a folder) that is there.
+[[nodiscard]] bool isRegularFile(const std::string& path) noexcept;
+
 // The size of the file at `path`, or 0 when it cannot be told.
 [[nodiscard]] std::uintmax_t fileSizeOrZero(const std::string& path) noexcept;
 

@@ -139,6 +139,11 @@ bool namesSameFile(const std::string& a, const std::string& b) noexcept {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+bool isRegularFile(const std::string& path) noexcept {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);

@@ -178,6 +178,14 @@ bool namesSameFile(const std::string& a, const std::string& b) noexcept {
            info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
 }
 
+bool isRegularFile(const std::string& path) noexcept {
+    std::wstring wide;
+    if (!widePath(path, wide))
+        return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
     std::wstring wide;
     WIN32_FILE_ATTRIBUTE_DATA data;

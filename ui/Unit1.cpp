@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "form_design.h"
 #include "listing_warning.h"
+#include "platform_files.h"
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <initializer_list>
 #include <system_error>
 #include <utility>
@@ -86,8 +86,7 @@ QString pathOfBytes(const std::string& path) {
 }
 
 bool isExistingFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    return quenlo::platform::isRegularFile(path);
 }
 
 // The memo's lines as it displays them: a line that word wrap breaks gives one element per

@@ -28,6 +28,15 @@ constexpr std::array<DesignFamily, 0> kDesignFamilies{};
 #endif
 
 void useDesignFamily(QFont& font) {
+    // Where a design font is missing (as in the offscreen tests' font folder), its Liberation
+    // stand-in takes its place rather than whatever the system would pick.
+    static const bool substituted = [] {
+        for (const DesignFamily& family : kDesignFamilies)
+            QFont::insertSubstitution(QString::fromLatin1(family.onThisSystem),
+                                      QString::fromLatin1(family.inForm));
+        return true;
+    }();
+    (void)substituted;
     for (const DesignFamily& family : kDesignFamilies) {
         if (font.family() == QLatin1StringView(family.inForm)) {
             font.setFamily(QString::fromLatin1(family.onThisSystem));
