@@ -327,9 +327,12 @@ void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
                                  "listing itself")
                              .arg(m_dir->filePath("sp5abc.cbr")));
     QVERIFY(m_preview->isHidden());
-    QFile file(m_dir->filePath("sp5abc.cbr"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), listing);
+    {
+        // Closed before the next conversion: Windows replaces no file that is held open.
+        QFile file(m_dir->filePath("sp5abc.cbr"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), listing);
+    }
     QCOMPARE(child<QLineEdit>("Edit2")->text(), QString("Łukasz Żółć"));
 
     // Still usable: the same window converts once the source is put right.
