@@ -173,7 +173,10 @@ ctest --preset windows --parallel "$jobs"
 # --- 5. The portable zip and the installer, and the installer's test under Wine ----------
 
 say "packing"
-packaging/windows/pack.sh build/windows "$qt_prefix"
+# Qt's licence texts come from its source, which a cached Qt may have outlived.
+add_deb_src
+fetch_source qt6-base qtbase
+packaging/windows/pack.sh build/windows "$qt_prefix" "$cache/src/qtbase"
 say "testing the installer under Wine"
 packaging/windows/test-installer.sh build/windows
 say "done: $(ls build/windows/quenlo-*-win64.zip build/windows/quenlo-*-setup.exe | tr '\n' ' ')"

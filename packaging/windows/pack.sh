@@ -25,8 +25,8 @@ strip_into() { # file folder
   $triplet-strip --strip-unneeded -o "$2/$(basename "$1")" "$1"
 }
 
-strip_into "$build/app/quenlo.exe" "$stage"
-strip_into "$build/cli/quenlo-convert.exe" "$stage"
+strip_into "$build/quenlo.exe" "$stage"
+strip_into "$build/quenlo-convert.exe" "$stage"
 # The plugins the window loads: the platform, the style it uses on Windows, and the
 # decoder of its JPEG picture.
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
