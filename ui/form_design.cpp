@@ -15,13 +15,15 @@ namespace {
 constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
 
 // The forms name Debian's Liberation fonts, which have the metrics of the fonts they were
-// designed in. Windows has those fonts themselves, and gets them.
+// designed in. Windows has those fonts themselves, and gets them: MS Sans Serif in its
+// TrueType cut, Microsoft Sans Serif, which every Windows since 2000 carries and which Qt
+// draws whole (of the bitmap original it drops letters, such as a capital I).
 struct DesignFamily {
     const char* inForm;
     const char* onThisSystem;
 };
 #ifdef Q_OS_WIN
-constexpr std::array kDesignFamilies{DesignFamily{"Liberation Sans", "MS Sans Serif"},
+constexpr std::array kDesignFamilies{DesignFamily{"Liberation Sans", "Microsoft Sans Serif"},
                                      DesignFamily{"Liberation Mono", "Courier New"}};
 #else
 constexpr std::array<DesignFamily, 0> kDesignFamilies{};
