@@ -125,13 +125,10 @@ std::string expectedCategory(const ContestEntry& e) {
 
 void checkOutputPath(const ContestEntry& entry) {
     const std::string path = outputPathFor(entry.sourcePath, entry.callSign);
-    // Blanks around the call sign name nothing.
-    const std::string_view call = quenlo::fuzz::withoutBlanksAround(entry.callSign);
-    check(path.ends_with(".cbr"), "the output path ends in .cbr");
-    check(path.size() >= call.size() + 4, "the name keeps every character of the call sign");
-    const std::size_t nameStart = path.size() - call.size() - 4;
-    const std::string_view folder = std::string_view(path).substr(0, nameStart);
-    const std::string_view name = std::string_view(path).substr(nameStart, call.size());
+    const std::string expectedName =
+        quenlo::fuzz::outputNameByTheRules(quenlo::fuzz::withoutBlanksAround(entry.callSign));
+    check(path.ends_with(expectedName), "the file is named after the call sign by the rules");
+    const std::string_view folder = std::string_view(path).substr(0, path.size() - expectedName.size());
     const std::string_view source = entry.sourcePath;
     check(source.starts_with(folder), "the folder is a part of the source path");
     if (!folder.empty()) {
@@ -145,8 +142,6 @@ void checkOutputPath(const ContestEntry& entry) {
                   source.substr(0, source.size() - 1).find_first_of("/\\") == std::string_view::npos,
               "no folder only when no separator stands before the last character");
     }
-    check(name.find_first_of("/\\ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos,
-          "the name has no separator and no upper-case letter");
 }
 
 } // namespace

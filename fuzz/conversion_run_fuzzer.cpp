@@ -71,23 +71,6 @@ std::string oneLine(std::string_view text) {
 
 // The file-name rule: what Windows forbids (control characters and \ / : * ? " < > |)
 // becomes "_", A-Z are lowered, and a device name that Windows keeps gets a "_" after it.
-std::string outputNameFor(std::string_view callSign) {
-    std::string name;
-    for (char c : callSign) {
-        if ((c > 0 && c < 32) || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            c = '_';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        name += c;
-    }
-    const std::string stem = name.substr(0, name.find('.'));
-    const bool numbered = stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
-                          stem[3] >= '1' && stem[3] <= '9';
-    if (numbered || stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")
-        name.insert(stem.size(), "_");
-    return name + ".cbr";
-}
-
 std::vector<std::string> headerLinesOf(const ContestEntry& entry) {
     std::vector<std::string> lines = {
         "START-OF-LOG: 2.0",
@@ -341,7 +324,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : qsoLines)
         fileSize += line.size() + 2;
 
-    const std::string outputName = outputNameFor(quenlo::fuzz::withoutBlanksAround(entry.callSign));
+    const std::string outputName =
+        quenlo::fuzz::outputNameByTheRules(quenlo::fuzz::withoutBlanksAround(entry.callSign));
     // The system cannot name a file with a NUL byte in it; the run must refuse it.
     const bool nameUsable = outputName.find('\0') == std::string::npos;
     const fs::path outputPath = folder.path() / outputName;

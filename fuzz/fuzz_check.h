@@ -46,6 +46,27 @@ inline std::string_view withoutBlanksAround(std::string_view text) {
     return text;
 }
 
+// The log's file name for a call sign (blanks around it already taken off): every
+// character Windows forbids, control characters among them, becomes "_", A-Z go to lower
+// case, a name that Windows keeps for a device (up to its first dot) gets a "_" after it,
+// and ".cbr" follows.
+inline std::string outputNameByTheRules(std::string_view callSign) {
+    std::string name;
+    for (char c : callSign) {
+        if ((c > 0 && c < 32) || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        name += c;
+    }
+    const std::string stem = name.substr(0, name.find('.'));
+    const bool numbered = stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+                          stem[3] >= '1' && stem[3] <= '9';
+    if (numbered || stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")
+        name.insert(stem.size(), "_");
+    return name + ".cbr";
+}
+
 // The upper-case letter of the province that a selector text names, or 0: an item ("R -
 // Mazowieckie"), its letter or its name, in either case, blanks around it aside.
 inline char provinceLetterByTheRules(std::string_view text) {
