@@ -138,10 +138,6 @@ bool SourceLineReader::atEnd() {
     return atFileEnd() || m_buffer[m_pos] == kCtrlZ;
 }
 
-} // namespace quenlo
-
-namespace quenlo {
-
 std::string_view SourceLineReader::readLineThroughCtrlZ() {
     // Rarely read, and never more than once a listing: a plain loop will do.
     std::size_t stop = m_pos;

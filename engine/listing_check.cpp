@@ -56,13 +56,19 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The number that a run of digits writes.
+int numberOf(std::string_view digits) {
+    int number = 0;
+    for (char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
 // The band index of a frequency in kHz, or kNoBand.
 int bandOf(std::string_view digits) {
     if (digits.empty() || digits.size() > 5 || !allDigits(digits))
         return kNoBand;
-    int kHz = 0;
-    for (char c : digits)
-        kHz = kHz * 10 + (c - '0');
+    const int kHz = numberOf(digits);
     for (std::size_t i = 0; i < kBandRanges.size(); ++i) {
         if (kHz >= kBandRanges[i].lowKHz && kHz <= kBandRanges[i].highKHz)
             return static_cast<int>(i);
@@ -86,13 +92,6 @@ bool isTime(std::string_view piece) {
 bool isDate(std::string_view piece) {
     return piece.size() == 11 && piece[0] == ' ' && allDigits(piece.substr(1, 4)) && piece[5] == '-' &&
            allDigits(piece.substr(6, 2)) && piece[8] == '-' && allDigits(piece.substr(9, 2));
-}
-
-int numberOf(std::string_view digits) {
-    int number = 0;
-    for (char c : digits)
-        number = number * 10 + (c - '0');
-    return number;
 }
 
 // A date in the form isDate accepts that names a day of the Gregorian calendar.
