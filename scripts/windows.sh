@@ -49,8 +49,10 @@ scripts/install-missing.sh "${packages[@]}"
 # plugins, the windowsvista style and JPEG (the main window's picture). Tablets are off
 # because Debian's source leaves out their headers; OpenGL stays on because the Windows
 # platform plugin does not compile without it, and so does Direct2D (Qt Gui's DirectWrite
-# font engine, which the plugin uses, is built only with it). No Core5Compat: on Windows the Windows-1250
-# conversion is the system's own.
+# font engine, which the plugin uses, is built only with it). Direct2D 1.1 is off: it only
+# adds the direct2d platform plugin, a second build of the windows one. No graphics view,
+# which no window of Quenlo's uses. No Core5Compat: on Windows the Windows-1250 conversion
+# is the system's own.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -77,6 +79,8 @@ qt_options=(
   -DFEATURE_tabletevent=OFF
   -DFEATURE_pdf=OFF
   -DFEATURE_gif=OFF
+  -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_graphicsview=OFF
 )
 # The key changes with Qt's version, the options and the compiler, so a changed recipe
 # builds a new Qt beside the old one instead of reusing a stale one.
