@@ -158,7 +158,17 @@ say "GoogleTest for Windows: $gtest_prefix"
 
 export QUENLO_WINDOWS_QT=$qt_prefix QUENLO_WINDOWS_GTEST=$gtest_prefix
 say "building Quenlo for Windows"
-cmake --preset windows >/dev/null
+# A build folder configured against another Qt or GoogleTest (an earlier recipe's, say)
+# keeps their paths in its cache: configure it afresh, or the programs would be built
+# against one Qt and packed with another.
+fresh=()
+cache_file=build/windows/CMakeCache.txt
+if [ -f "$cache_file" ] && ! { grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$cache_file" &&
+       grep -qxF "GTest_DIR:PATH=$gtest_prefix/lib/cmake/GTest" "$cache_file"; }; then
+  say "the build folder knows another Qt or GoogleTest: configuring it afresh"
+  fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows --parallel "$jobs"
 say "testing Quenlo under Wine"
 ctest --preset windows --parallel "$jobs"

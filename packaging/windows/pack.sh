@@ -74,43 +74,8 @@ sed 's/$/\r/' /usr/share/doc/mingw-w64-common/copyright >"$lic/MinGW-w64-copyrig
 rm -f "$build/$name.zip"
 (cd "$build/package" && zip -qr -X "$build/$name.zip" "$name")
 
-# The installer: the same folder, with the lists of files to install and to remove.
-{
-  (cd "$stage" && find . -type d ! -name . | sort) | while read -r dir; do
-    echo "CreateDirectory \"\$INSTDIR\\${dir#./}\""
-  done | sed 's|/|\\|g'
-  (cd "$stage" && find . -type f | sort) | while read -r file; do
-    file=${file#./}
-    folder=$(dirname "$file")
-    [ "$folder" = . ] && folder="" || folder="\\$folder"
-    echo "SetOutPath \"\$INSTDIR${folder//\//\\}\""
-    echo "File \"/oname=$(basename "$file")\" \"$stage/$file\""
-  done
-} >"$build/package/install-files.nsh"
-{
-  (cd "$stage" && find . -type f | sort) | while read -r file; do
-    file=${file#./}
-    echo "Delete \"\$INSTDIR\\${file//\//\\}\""
-  done
-  (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
-    dir=${dir#./}
-    echo "RMDir \"\$INSTDIR\\${dir//\//\\}\""
-  done
-} >"$build/package/uninstall-files.nsh"
-
-# Windows wants four numbers: "4.01" is 4.1.0.0.
-IFS=. read -r -a parts <<<"$version"
-while [ ${#parts[@]} -lt 4 ]; do parts+=(0); done
-version_numbers=$((10#${parts[0]})).$((10#${parts[1]})).$((10#${parts[2]})).$((10#${parts[3]}))
-
-rm -f "$build/quenlo-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 \
-  -DVERSION="$version" \
-  -DVERSION_NUMBERS="$version_numbers" \
-  -DPACKAGE_DIR="$build/package" \
-  -DSTAGE="$stage" \
-  -DICON="$build/windows/quenlo.ico" \
-  -DOUTFILE="$build/quenlo-$version-setup.exe" \
-  "$here/quenlo.nsi"
+# The installer: the same folder.
+"$here/make-installer.sh" "$stage" "$version" "$build/windows/quenlo.ico" \
+  "$build/quenlo-$version-setup.exe"
 echo "$build/$name.zip"
 echo "$build/quenlo-$version-setup.exe"

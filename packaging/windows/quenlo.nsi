@@ -1,10 +1,10 @@
-; Quenlo's installer for 64-bit Windows, made by pack.sh:
-;   makensis -DVERSION=4.01 -DVERSION_NUMBERS=4.1.0.0 -DPACKAGE_DIR=... -DSTAGE=...
+; Quenlo's installer for 64-bit Windows, made by make-installer.sh:
+;   makensis -DVERSION=4.01 -DVERSION_NUMBERS=4.1.0.0 -DPACKAGE_DIR=<file lists> -DSTAGE=...
 ;            -DICON=quenlo.ico -DOUTFILE=quenlo-4.01-setup.exe quenlo.nsi
 ; It installs into Program Files for every user of the machine, adds a Start-menu
 ; shortcut, offers "Open with Quenlo" for .txt files without making Quenlo their default,
 ; and registers an uninstaller. /S installs (and uninstalls) silently. Installing a new
-; version over an old one replaces it in place.
+; version over an old one removes the old one first, then installs where it was.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -57,6 +57,18 @@ Function un.onInit
 FunctionEnd
 
 Section "Quenlo"
+  ; A version installed before is first removed by its own uninstaller, so that no file
+  ; this version no longer ships stays behind, wherever that version was installed. "_?="
+  ; runs it in place, which makes ExecWait wait for it, and leaves it and its folder to
+  ; be removed here.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCmp $0 "" no_earlier_version
+  IfFileExists "$0\uninstall.exe" 0 no_earlier_version
+  ExecWait '"$0\uninstall.exe" /S _?=$0'
+  Delete "$0\uninstall.exe"
+  RMDir "$0"
+no_earlier_version:
+
   SetOverwrite on
   !include "${PACKAGE_DIR}/install-files.nsh"
   SetOutPath "$INSTDIR"

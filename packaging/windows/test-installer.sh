@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Tests the installer under Wine, in a Wine prefix of its own:
 #   packaging/windows/test-installer.sh <build folder>
-# A silent install; the files, the shortcut and the registry keys in place;
-# quenlo-convert.exe --version from the install folder; a second silent install over the
-# first, in place; a silent uninstall; and nothing of the installer's left behind.
+# An older version installed first, with a file this one no longer ships; this version
+# installed silently over it; the files, the shortcut and the registry keys in place, and
+# nothing of the older version's left; quenlo-convert.exe --version from the install
+# folder; a second silent install over the first, in place; a silent uninstall; and
+# nothing of the installer's left behind.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -51,8 +53,22 @@ txt_default() { # the program identifier that opens .txt files, empty when none 
 before=$(snapshot)
 default_before=$(txt_default)
 
+# The older version: this one's folder, numbered 4.00, with a plugin since dropped.
+older=$(mktemp -d)
+trap 'rm -rf "$older"' EXIT
+cp -r "$build/package/quenlo-$version-win64" "$older/stage"
+echo "a plugin of the older version" >"$older/stage/platforms/qdropped.dll"
+"$(dirname "$(realpath "$0")")/make-installer.sh" "$older/stage" 4.00 "$build/windows/quenlo.ico" \
+  "$older/quenlo-4.00-setup.exe" >/dev/null
+wine "$older/quenlo-4.00-setup.exe" /S
+wineserver -w
+check "the older version is installed" value_is "$uninstall_key" DisplayVersion 4.00
+check "with its own plugin" test -f "$install_dir/platforms/qdropped.dll"
+
 wine "$setup" /S
 wineserver -w
+check "installing over it removed what only the older version had" \
+  test ! -e "$install_dir/platforms/qdropped.dll"
 check "the installer put quenlo.exe into Program Files" test -f "$install_dir/quenlo.exe"
 check "quenlo-convert.exe is there" test -f "$install_dir/quenlo-convert.exe"
 check "the windows platform plugin is there" test -f "$install_dir/platforms/qwindows.dll"
