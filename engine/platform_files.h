@@ -68,11 +68,15 @@ void removeFile(const std::string& path) noexcept;
 // The size of the file at `path`, or 0 when it cannot be told.
 [[nodiscard]] std::uintmax_t fileSizeOrZero(const std::string& path) noexcept;
 
-// The operator's description of a failure code from one of the calls above on `path`:
-// "File not found", "Invalid filename" (a folder of the path is missing, or the name is
-// one the system cannot take), "Too many open files", "File access denied", or
-// "I/O error N" with the code.
-[[nodiscard]] std::string describeFailure(int code, const std::string& path);
+// What a failure code from one of the calls above on `path` means to the operator.
+enum class FailureKind {
+    FileNotFound,
+    InvalidFilename, // a folder of the path is missing, or the name is one the system cannot take
+    TooManyOpenFiles,
+    AccessDenied,
+    Other, // told by its code
+};
+[[nodiscard]] FailureKind kindOfFailure(int code, const std::string& path);
 
 // The system's own words for a failure code.
 [[nodiscard]] std::string systemWords(int code);

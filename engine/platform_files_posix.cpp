@@ -150,21 +150,21 @@ std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
     return ec ? 0 : size;
 }
 
-std::string describeFailure(int code, const std::string& path) {
+FailureKind kindOfFailure(int code, const std::string& path) {
     switch (code) {
     case ENOENT:
-        return folderOfPathExists(path) ? "File not found" : "Invalid filename";
+        return folderOfPathExists(path) ? FailureKind::FileNotFound : FailureKind::InvalidFilename;
     case ENOTDIR:
-        return "Invalid filename";
+        return FailureKind::InvalidFilename;
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return FailureKind::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-        return "File access denied";
+        return FailureKind::AccessDenied;
     default:
-        return "I/O error " + std::to_string(code);
+        return FailureKind::Other;
     }
 }
 

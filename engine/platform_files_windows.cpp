@@ -196,23 +196,23 @@ std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
 
 // Windows tells a missing file (ERROR_FILE_NOT_FOUND) from a missing folder
 // (ERROR_PATH_NOT_FOUND) itself.
-std::string describeFailure(int code, const std::string&) {
+FailureKind kindOfFailure(int code, const std::string&) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
-        return "File not found";
+        return FailureKind::FileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_NO_UNICODE_TRANSLATION:
-        return "Invalid filename";
+        return FailureKind::InvalidFilename;
     case ERROR_TOO_MANY_OPEN_FILES:
-        return "Too many open files";
+        return FailureKind::TooManyOpenFiles;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
-        return "File access denied";
+        return FailureKind::AccessDenied;
     default:
-        return "I/O error " + std::to_string(code);
+        return FailureKind::Other;
     }
 }
 
