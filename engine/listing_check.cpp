@@ -9,11 +9,6 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace quenlo {
 namespace {
 
@@ -137,19 +132,6 @@ std::size_t expectedLinesOf(const std::string& path) {
     return static_cast<std::size_t>(platform::fileSizeOrZero(path) / kBytesPerLineGuess);
 }
 
-// The index of a large listing fills tens of megabytes, and each 4 KiB page of it is first
-// touched by a push_back; on some systems those faults cost more than the whole check. One
-// 2 MiB page takes the place of 512. Only a hint: nothing depends on it being taken.
-void preferLargePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__)
-    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(pageSize - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
-
 } // namespace
 
 std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mode) {
@@ -159,7 +141,9 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
     };
     std::vector<Record> records;
     records.reserve(expectedLinesOf(path));
-    preferLargePages(records.data(), records.capacity() * sizeof(Record));
+    // The index of a large listing fills tens of megabytes, each page first touched by a
+    // push_back.
+    platform::preferLargePages(records.data(), records.capacity() * sizeof(Record));
     std::string storage;
     SourceLineReader reader(path);
     std::int64_t number = 0;

@@ -41,6 +41,12 @@ inline constexpr FileHandle kNoFile = -1;
 // and nothing depends on it.
 void startWriteBack(FileHandle file, std::int64_t offset, std::size_t size) noexcept;
 
+// A hint that the memory from `data` for `size` bytes will be filled soon and is best
+// backed by large pages: each 4 KiB page of a large buffer is first touched by the write
+// that fills it, and those faults can cost more than the work itself; one 2 MiB page takes
+// the place of 512. Nothing depends on it being taken (only Linux takes it).
+void preferLargePages(const void* data, std::size_t size) noexcept;
+
 // Waits until everything written to `file` is on the disk.
 [[nodiscard]] int flushToDisk(FileHandle file);
 

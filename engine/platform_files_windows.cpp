@@ -99,6 +99,10 @@ void startWriteBack(FileHandle, std::int64_t, std::size_t) noexcept {
     // Windows has no such hint; the flush before the move does the whole write.
 }
 
+void preferLargePages(const void*, std::size_t) noexcept {
+    // Large pages on Windows need a privilege that no operator's account holds.
+}
+
 int flushToDisk(FileHandle file) {
     // Returns once the file's data and size are on the disk, past the system's cache.
     return FlushFileBuffers(toHandle(file)) ? 0 : lastError();

@@ -25,11 +25,6 @@
 #include <memory>
 #include <string>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace quenlo::gui {
 namespace {
 
@@ -126,19 +121,6 @@ private:
     platform::FileHandle m_file = platform::kNoFile;
     bool m_opened;
 };
-
-// Every page of a large text is first touched by the read that fills it, and with 4 KiB
-// pages the faults cost more than the read itself; a 2 MiB page takes the place of 512.
-// Only a hint, and only Linux takes it.
-void preferLargePages([[maybe_unused]] QByteArray& buffer) {
-#if defined(__linux__)
-    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + pageSize - 1) & ~(pageSize - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.size()) & ~(pageSize - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
 
 // What assistive tools see: an editable text area in the read-only state, with its text,
 // selection and cursor.
@@ -244,7 +226,8 @@ void LogView::loadFile(const std::string& path) {
     QByteArray text;
     // One block more than the file's size: the read that finds the end needs room too.
     text.resize(static_cast<qsizetype>(platform::fileSizeOrZero(path)) + kReadBlock);
-    preferLargePages(text);
+    // Every page of a large text is first touched by the read that fills it.
+    platform::preferLargePages(text.data(), static_cast<std::size_t>(text.size()));
     qsizetype end = 0;
     for (;;) {
         if (text.size() - end < kReadBlock)
