@@ -13,7 +13,7 @@ QString oneLine(const QString& text) {
 // The window's own conversion, so that a text gives the same bytes from either program,
 // down to the characters that the codec maps to a near one.
 std::string entryText(const QString& text) {
-    return quenlo::gui::toWindows1250(oneLine(text));
+    return quenlo::text::toWindows1250(oneLine(text));
 }
 
 } // namespace quenlo::cli

@@ -48,7 +48,7 @@ void FindBar::find(bool backward) {
     // After a match the cursor stands at its end: going on forward starts behind it, going
     // back starts before it.
     const qsizetype from = backward ? m_view.selectionStart() : m_view.selectionEnd();
-    const qsizetype found = m_view.find(text, from, backward);
+    const qsizetype found = m_view.document().find(text, from, backward);
     if (found < 0) {
         m_status->setText(QString::fromUtf8(texts::kNotFound));
         return;

@@ -1,12 +1,13 @@
 #include "form_design.h"
 
+#include "design_fonts.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <array>
 #include <cmath>
 
 namespace quenlo::gui {
@@ -14,32 +15,17 @@ namespace {
 
 constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
 
-// The forms name Debian's Liberation fonts, which have the metrics of the fonts they were
-// designed in. Windows has those fonts themselves, and gets them: MS Sans Serif in its
-// TrueType cut, Microsoft Sans Serif, which every Windows since 2000 carries and which Qt
-// draws whole (of the bitmap original it drops letters, such as a capital I).
-struct DesignFamily {
-    const char* inForm;
-    const char* onThisSystem;
-};
-#ifdef Q_OS_WIN
-constexpr std::array kDesignFamilies{DesignFamily{"Liberation Sans", "Microsoft Sans Serif"},
-                                     DesignFamily{"Liberation Mono", "Courier New"}};
-#else
-constexpr std::array<DesignFamily, 0> kDesignFamilies{};
-#endif
-
 void useDesignFamily(QFont& font) {
     // Where a design font is missing (as in the offscreen tests' font folder), its Liberation
     // stand-in takes its place rather than whatever the system would pick.
     static const bool substituted = [] {
-        for (const DesignFamily& family : kDesignFamilies)
+        for (const DesignFamily& family : designFamilies())
             QFont::insertSubstitution(QString::fromLatin1(family.onThisSystem),
                                       QString::fromLatin1(family.inForm));
         return true;
     }();
     (void)substituted;
-    for (const DesignFamily& family : kDesignFamilies) {
+    for (const DesignFamily& family : designFamilies()) {
         if (font.family() == QLatin1StringView(family.inForm)) {
             font.setFamily(QString::fromLatin1(family.onThisSystem));
             return;

@@ -1,12 +1,9 @@
 #include "log_view.h"
 
-#include "io_error.h"
-#include "platform_files.h"
+#include "log_view_accessible.h"
 #include "quenlo_texts.h"
-#include "windows1250.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -16,14 +13,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstdint>
-#include <cstdio>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <string>
+#include <utility>
 
 namespace quenlo::gui {
 namespace {
@@ -33,176 +24,10 @@ constexpr qreal kMargin = 4;
 // Laid-out lines kept: a few screens' worth.
 constexpr int kCachedLayouts = 512;
 
-// Each byte's character: Windows-1250 has one character per byte and no state, so a table
-// decodes a line as fast as it can be copied.
-const std::array<QChar, 256>& windows1250Characters() {
-    static const std::array<QChar, 256> table = [] {
-        std::array<QChar, 256> characters{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const QString one = fromWindows1250(QByteArray(1, static_cast<char>(byte)));
-            characters[static_cast<std::size_t>(byte)] =
-                one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
-        }
-        return characters;
-    }();
-    return table;
-}
-
-// Each Windows-1250 byte's lower-case byte, for searching without regard to case.
-const std::array<unsigned char, 256>& windows1250Folding() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> folding{};
-        const std::array<QChar, 256>& characters = windows1250Characters();
-        for (int byte = 0; byte < 256; ++byte) {
-            const std::string lower =
-                toWindows1250(QString(characters[static_cast<std::size_t>(byte)].toLower()));
-            folding[static_cast<std::size_t>(byte)] = lower.size() == 1 && lower[0] != '?'
-                                                          ? static_cast<unsigned char>(lower[0])
-                                                          : static_cast<unsigned char>(byte);
-        }
-        return folding;
-    }();
-    return table;
-}
-
-// Turns the line ends of text arriving block by block into "\n" and notes where each line
-// starts. Works in place: a block is read into the buffer right at the end of the text
-// folded so far, and folding never makes it longer.
-class LineEndFolder {
-public:
-    explicit LineEndFolder(std::vector<qsizetype>& lineStarts) : m_lineStarts(lineStarts) {}
-
-    // Folds the `count` bytes at data[end], returns the new end of the folded text.
-    qsizetype fold(char* data, qsizetype end, qsizetype count) {
-        const char* in = data + end;
-        const char* const stop = in + count;
-        char* out = data + end;
-        // The LF of a CR LF that the previous block ended in the middle of.
-        if (m_afterCr && in < stop && *in == '\n')
-            ++in;
-        m_afterCr = false;
-        while (in < stop) {
-            char c = *in++;
-            if (c == '\r') {
-                c = '\n';
-                if (in == stop)
-                    m_afterCr = true;
-                else if (*in == '\n')
-                    ++in;
-            }
-            *out++ = c;
-            if (c == '\n')
-                m_lineStarts.push_back(out - data);
-        }
-        return out - data;
-    }
-
-private:
-    std::vector<qsizetype>& m_lineStarts;
-    bool m_afterCr = false;
-};
-
-// The log, read through the engine's file calls (on Windows its wide API), closed however
-// the read ends.
-class LogFile {
-public:
-    explicit LogFile(const std::string& path) : m_opened(platform::openForReading(path, m_file) == 0) {}
-    ~LogFile() {
-        if (m_file != platform::kNoFile)
-            (void)platform::closeFile(m_file);
-    }
-    LogFile(const LogFile&) = delete;
-    LogFile& operator=(const LogFile&) = delete;
-
-    [[nodiscard]] bool opened() const { return m_opened; }
-    [[nodiscard]] platform::FileHandle handle() const { return m_file; }
-
-private:
-    platform::FileHandle m_file = platform::kNoFile;
-    bool m_opened;
-};
-
-// What assistive tools see: an editable text area in the read-only state, with its text,
-// selection and cursor.
-class LogViewAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit LogViewAccessible(LogView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return view().toPlainText();
-        return QAccessibleWidget::text(kind);
-    }
-
-    void selection(int index, int* start, int* end) const override {
-        const bool any = index == 0 && view().selectionStart() != view().selectionEnd();
-        *start = any ? toInt(view().selectionStart()) : 0;
-        *end = any ? toInt(view().selectionEnd()) : 0;
-    }
-    int selectionCount() const override { return view().selectionStart() != view().selectionEnd() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0)
-            view().setSelection(view().cursorPosition(), view().cursorPosition());
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0)
-            view().setSelection(start, end);
-    }
-    int cursorPosition() const override { return toInt(view().cursorPosition()); }
-    void setCursorPosition(int position) override { view().setSelection(position, position); }
-    QString text(int start, int end) const override { return view().text(start, end); }
-    int characterCount() const override { return toInt(view().characterCount()); }
-    QRect characterRect(int offset) const override {
-        const QRect rect = view().cursorRect(offset);
-        if (rect.isEmpty())
-            return {};
-        const QWidget* viewport = view().viewport();
-        const qsizetype next = std::min<qsizetype>(offset + 1, view().characterCount());
-        const QRect after = view().cursorRect(next);
-        const int width = after.top() == rect.top() && after.left() > rect.left()
-                              ? after.left() - rect.left()
-                              : view().fontMetrics().averageCharWidth();
-        return {viewport->mapToGlobal(rect.topLeft()), QSize(width, rect.height())};
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return toInt(view().offsetAt(view().viewport()->mapFromGlobal(point)));
-    }
-    void scrollToSubstring(int start, int) override { view().ensureVisible(start); }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    static int toInt(qsizetype value) { return static_cast<int>(std::min<qsizetype>(value, INT_MAX)); }
-    LogView& view() const { return *static_cast<LogView*>(widget()); }
-};
-
-QAccessibleInterface* accessibleLogView(const QString& className, QObject* object) {
-    if (className == QLatin1String(LogView::staticMetaObject.className()))
-        if (auto* view = qobject_cast<LogView*>(object))
-            return new LogViewAccessible(view);
-    return nullptr;
-}
-
 } // namespace
 
-LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent), m_lineStarts{0}, m_layouts(kCachedLayouts) {
-    static const bool accessible = (QAccessible::installFactory(&accessibleLogView), true);
+LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent), m_layouts(kCachedLayouts) {
+    static const bool accessible = (QAccessible::installFactory(&LogViewAccessible::create), true);
     Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,86 +43,38 @@ LogView::~LogView() = default;
 
 void LogView::loadFile(const std::string& path) {
     clear();
-    const LogFile file(path);
-    if (!file.opened())
-        throw IoError(texts::kCannotOpenFile + path);
-    std::vector<qsizetype> lineStarts{0};
-    LineEndFolder folder(lineStarts);
-    QByteArray text;
-    // One block more than the file's size: the read that finds the end needs room too.
-    text.resize(static_cast<qsizetype>(platform::fileSizeOrZero(path)) + kReadBlock);
-    // Every page of a large text is first touched by the read that fills it.
-    platform::preferLargePages(text.data(), static_cast<std::size_t>(text.size()));
-    qsizetype end = 0;
-    for (;;) {
-        if (text.size() - end < kReadBlock)
-            text.resize(text.size() + text.size() / 2 + kReadBlock);
-        std::size_t got = 0;
-        if (const int code = platform::readSome(file.handle(), text.data() + end,
-                                                static_cast<std::size_t>(kReadBlock), got))
-            throw ioErrorFor(code, path);
-        if (got == 0)
-            break;
-        end = folder.fold(text.data(), end, static_cast<qsizetype>(got));
-    }
-    if (end > 0 && text[end - 1] == '\n') {
-        --end;
-        lineStarts.pop_back();
-    }
-    text.resize(end);
-    replaceText(std::move(text), std::move(lineStarts));
+    replaceDocument(PreviewDocument::fromFile(path));
 }
 
 void LogView::setPlainText(const QString& plainText) {
-    std::string bytes = toWindows1250(plainText);
-    std::vector<qsizetype> lineStarts{0};
-    const qsizetype end =
-        LineEndFolder(lineStarts).fold(bytes.data(), 0, static_cast<qsizetype>(bytes.size()));
-    replaceText(QByteArray(bytes.data(), end), std::move(lineStarts));
+    replaceDocument(PreviewDocument::fromText(plainText));
 }
 
 void LogView::clear() {
-    replaceText(QByteArray(), {0});
+    replaceDocument(PreviewDocument());
 }
 
-void LogView::replaceText(QByteArray text, std::vector<qsizetype> lineStarts) {
+void LogView::replaceDocument(PreviewDocument document) {
     // Assistive tools hear of the change as the text they knew removed and the new inserted.
     const bool announce = QAccessible::isActive();
-    if (announce && !m_text.isEmpty()) {
+    if (announce && !m_document.isEmpty()) {
         QAccessibleTextRemoveEvent removed(this, 0, toPlainText());
         QAccessible::updateAccessibility(&removed);
     }
-    m_text = std::move(text);
-    m_lineStarts = std::move(lineStarts);
+    m_document = std::move(document);
     m_anchor = m_position = 0;
     m_goalX = -1;
     layoutsChanged();
     verticalScrollBar()->setValue(0);
-    if (announce && !m_text.isEmpty()) {
+    if (announce && !m_document.isEmpty()) {
         QAccessibleTextInsertEvent inserted(this, 0, toPlainText());
         QAccessible::updateAccessibility(&inserted);
     }
 }
 
-QString LogView::toPlainText() const {
-    return text(0, m_text.size());
-}
-
-QString LogView::text(qsizetype start, qsizetype end) const {
-    start = std::clamp<qsizetype>(start, 0, m_text.size());
-    end = std::clamp<qsizetype>(end, start, m_text.size());
-    QString decoded(end - start, Qt::Uninitialized);
-    const std::array<QChar, 256>& characters = windows1250Characters();
-    const auto* in = reinterpret_cast<const unsigned char*>(m_text.constData()) + start;
-    QChar* out = decoded.data();
-    for (qsizetype i = 0; i < end - start; ++i)
-        out[i] = characters[in[i]];
-    return decoded;
-}
-
 void LogView::setSelection(qsizetype anchor, qsizetype position) {
-    m_anchor = std::clamp<qsizetype>(anchor, 0, m_text.size());
-    m_position = std::clamp<qsizetype>(position, 0, m_text.size());
+    m_anchor = std::clamp<qsizetype>(anchor, 0, m_document.size());
+    m_position = std::clamp<qsizetype>(position, 0, m_document.size());
     m_goalX = -1;
     ensureVisible(m_position);
     selectionChanged();
@@ -305,7 +82,7 @@ void LogView::setSelection(qsizetype anchor, qsizetype position) {
 
 void LogView::selectAll() {
     m_anchor = 0;
-    m_position = m_text.size();
+    m_position = m_document.size();
     selectionChanged();
 }
 
@@ -326,7 +103,7 @@ QMenu* LogView::createStandardContextMenu() {
     menu->addSeparator();
     QAction* selectAllAction =
         menu->addAction(withShortcut(texts::kSelectAll, QKeySequence::SelectAll), this, &LogView::selectAll);
-    selectAllAction->setEnabled(!m_text.isEmpty());
+    selectAllAction->setEnabled(!m_document.isEmpty());
     selectAllAction->setObjectName(QStringLiteral("selectAll"));
     return menu;
 }
@@ -337,71 +114,8 @@ void LogView::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-qsizetype LogView::find(const QString& text, qsizetype from, bool backward) const {
-    if (text.isEmpty())
-        return -1;
-    // A character that Windows-1250 lacks occurs nowhere in the text.
-    const std::string bytes = toWindows1250(text);
-    if (fromWindows1250(QByteArray::fromStdString(bytes)) != text)
-        return -1;
-    const std::array<unsigned char, 256>& fold = windows1250Folding();
-    std::string needle(static_cast<std::size_t>(bytes.size()), '\0');
-    std::transform(bytes.begin(), bytes.end(), needle.begin(),
-                   [&](char c) { return static_cast<char>(fold[static_cast<unsigned char>(c)]); });
-    const auto size = static_cast<qsizetype>(needle.size());
-    const auto* const bytesOfText = reinterpret_cast<const unsigned char*>(m_text.constData());
-    const auto* const folded = reinterpret_cast<const unsigned char*>(needle.data());
-    const auto matchesAt = [&](qsizetype at) {
-        for (qsizetype i = size - 1; i >= 0; --i)
-            if (fold[bytesOfText[at + i]] != folded[i])
-                return false;
-        return true;
-    };
-    from = std::clamp<qsizetype>(from, 0, m_text.size());
-    // A match that starts before `from` and runs on past it is found when the search wraps.
-    const qsizetype wrapEnd = std::min(m_text.size(), from + size - 1);
-
-    // Horspool: each window's last byte (first, going back) tells how far the next window
-    // can move, so a miss costs about one table look-up per `size` bytes.
-    if (!backward) {
-        std::array<qsizetype, 256> skip;
-        skip.fill(size);
-        for (qsizetype i = 0; i + 1 < size; ++i)
-            skip[folded[i]] = size - 1 - i;
-        const auto firstIn = [&](qsizetype first, qsizetype last) -> qsizetype {
-            for (qsizetype at = first; at + size <= last; at += skip[fold[bytesOfText[at + size - 1]]])
-                if (matchesAt(at))
-                    return at;
-            return -1;
-        };
-        const qsizetype after = firstIn(from, m_text.size());
-        return after >= 0 ? after : firstIn(0, wrapEnd);
-    }
-    std::array<qsizetype, 256> skip;
-    skip.fill(size);
-    for (qsizetype i = size - 1; i > 0; --i)
-        skip[folded[i]] = i;
-    const auto lastIn = [&](qsizetype first, qsizetype last) -> qsizetype {
-        for (qsizetype at = last - size; at >= first; at -= skip[fold[bytesOfText[at]]])
-            if (matchesAt(at))
-                return at;
-        return -1;
-    };
-    const qsizetype before = lastIn(0, wrapEnd);
-    return before >= 0 ? before : lastIn(from, m_text.size());
-}
-
 qsizetype LogView::topLine() const {
     return std::clamp<qsizetype>(verticalScrollBar()->value(), 0, lineCount() - 1);
-}
-
-qsizetype LogView::lineOf(qsizetype offset) const {
-    const auto after = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-    return std::max<qsizetype>(0, (after - m_lineStarts.begin()) - 1);
-}
-
-qsizetype LogView::lineEnd(qsizetype line) const {
-    return line + 1 < lineCount() ? lineStart(line + 1) - 1 : m_text.size();
 }
 
 qreal LogView::textWidth() const {
@@ -458,7 +172,7 @@ void LogView::updateScrollBar() {
 }
 
 QRect LogView::cursorRect(qsizetype offset) const {
-    offset = std::clamp<qsizetype>(offset, 0, m_text.size());
+    offset = std::clamp<qsizetype>(offset, 0, m_document.size());
     const qsizetype line = lineOf(offset);
     if (line < topLine())
         return {};
@@ -497,7 +211,7 @@ qsizetype LogView::offsetAt(QPoint point) const {
 }
 
 void LogView::ensureVisible(qsizetype offset) {
-    const qsizetype line = lineOf(std::clamp<qsizetype>(offset, 0, m_text.size()));
+    const qsizetype line = lineOf(std::clamp<qsizetype>(offset, 0, m_document.size()));
     if (line < topLine()) {
         verticalScrollBar()->setValue(static_cast<int>(line));
         return;
@@ -614,7 +328,7 @@ void LogView::moveCursor(Move move, bool keepAnchor) {
             else if (target + 1 < lineCount())
                 ++target, rowIndex = 0;
             else
-                return m_text.size();
+                return m_document.size();
         }
         for (; rows < 0; ++rows) {
             if (rowIndex > 0)
@@ -630,14 +344,14 @@ void LogView::moveCursor(Move move, bool keepAnchor) {
     qsizetype target = m_position;
     switch (move) {
     case Move::NextChar:
-        target = std::min(m_position + 1, m_text.size());
+        target = std::min(m_position + 1, m_document.size());
         break;
     case Move::PreviousChar:
         target = std::max<qsizetype>(m_position - 1, 0);
         break;
     case Move::NextWord:
         target = column == layout.text().size()
-                     ? std::min(m_position + 1, m_text.size())
+                     ? std::min(m_position + 1, m_document.size())
                      : start + layout.nextCursorPosition(column, QTextLayout::SkipWords);
         break;
     case Move::PreviousWord:
@@ -647,7 +361,7 @@ void LogView::moveCursor(Move move, bool keepAnchor) {
     case Move::NextRow:
         // Only a selection runs on to the end when there is no row below.
         target = rowsAway(1);
-        if (!keepAnchor && target == m_text.size() && line + 1 == lineCount() &&
+        if (!keepAnchor && target == m_document.size() && line + 1 == lineCount() &&
             row.lineNumber() + 1 == layout.lineCount())
             target = m_position;
         break;
@@ -680,7 +394,7 @@ void LogView::moveCursor(Move move, bool keepAnchor) {
         target = 0;
         break;
     case Move::EndOfText:
-        target = m_text.size();
+        target = m_document.size();
         break;
     }
     m_position = target;
@@ -715,7 +429,7 @@ void LogView::mousePressEvent(QMouseEvent* event) {
         m_sinceDoubleClick.invalidate();
         const qsizetype line = lineOf(offsetAt(point));
         m_anchor = lineStart(line);
-        m_position = line + 1 < lineCount() ? lineStart(line + 1) : m_text.size();
+        m_position = line + 1 < lineCount() ? lineStart(line + 1) : m_document.size();
         m_goalX = -1;
         m_dragging = false;
         selectionChanged();

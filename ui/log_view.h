@@ -1,56 +1,48 @@
 #pragma once
 
+#include "preview_document.h"
+
 #include <QAbstractScrollArea>
-#include <QByteArray>
 #include <QCache>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 
 #include <string>
-#include <vector>
 
 class QMenu;
 class QTextLayout;
 
 namespace quenlo::gui {
 
-// A read-only view of a Windows-1250 text, made for logs of a million lines. It keeps the
-// text as its bytes, one byte a character, with "\n" alone between lines, beside the offset
-// where each line starts, and lays out only the lines it paints. A file therefore shows in
-// about the time it takes to read it, in little more memory than its size; a text document
-// would hold every character twice over and lay out every line first.
+// A read-only view of a PreviewDocument, made for logs of a million lines: it lays out only
+// the lines it paints, so a file shows in about the time it takes to read it.
 //
 // It behaves as a read-only QPlainTextEdit: lines wrap at its width, it scrolls vertically
 // by whole lines, the operator selects with the mouse or with Shift and the movement keys,
 // selects all with Ctrl+A and copies with Ctrl+C. Keys it has no use for pass on to its
-// parent. Positions are offsets into the text: 0 to characterCount(), where the offset of
+// parent. Positions are the document's offsets: 0 to characterCount(), where the offset of
 // a line's end is that of its "\n".
 class LogView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    // How many bytes loadFile reads at a time.
-    static constexpr qsizetype kReadBlock = 64 * 1024;
-
     explicit LogView(QWidget* parent = nullptr);
     ~LogView() override;
 
-    // Replaces the text with the file at `path`, read byte for byte as Windows-1250: CR LF,
-    // LF or CR ends a line, and the break after the last line opens no empty one. The path
-    // goes to the system unchanged. Throws quenlo::IoError "Cannot open file " + path when
-    // the file cannot be opened, or the system's description when a read fails; the view is
-    // empty then.
+    // Replaces the text with the file at `path`, as PreviewDocument::fromFile reads it.
+    // Throws what that throws; the view is empty then.
     void loadFile(const std::string& path);
     // Replaces the text, every line break kept; characters that Windows-1250 lacks become '?'.
     void setPlainText(const QString& text);
     void clear();
 
+    [[nodiscard]] const PreviewDocument& document() const { return m_document; }
     // The whole text, lines joined by "\n".
-    [[nodiscard]] QString toPlainText() const;
-    [[nodiscard]] QString text(qsizetype start, qsizetype end) const;
-    [[nodiscard]] qsizetype characterCount() const { return m_text.size(); }
-    [[nodiscard]] qsizetype lineCount() const { return static_cast<qsizetype>(m_lineStarts.size()); }
+    [[nodiscard]] QString toPlainText() const { return m_document.toPlainText(); }
+    [[nodiscard]] QString text(qsizetype start, qsizetype end) const { return m_document.text(start, end); }
+    [[nodiscard]] qsizetype characterCount() const { return m_document.size(); }
+    [[nodiscard]] qsizetype lineCount() const { return m_document.lineCount(); }
     // The operator can select and copy, never change the text.
     [[nodiscard]] bool isReadOnly() const { return true; }
 
@@ -67,12 +59,6 @@ public:
     // The right-click menu: Copy, enabled only with a selection, and Select All. The caller
     // owns it.
     [[nodiscard]] QMenu* createStandardContextMenu();
-
-    // Where `text` next occurs, ignoring case, from `from` on (or, `backward`, the last
-    // occurrence that starts before `from`), wrapping around the end (or the start) of the
-    // text once; -1 when it occurs nowhere. Characters compare as Windows-1250 letters, so
-    // "ą" finds "Ą". A million-line log (80 MB) is searched through in about 0.1 s.
-    [[nodiscard]] qsizetype find(const QString& text, qsizetype from, bool backward = false) const;
 
     // Where the cursor stands before the character at `offset`, in viewport coordinates; an
     // empty rectangle when that line is scrolled out of view.
@@ -112,8 +98,8 @@ private:
         EndOfText
     };
 
-    // Takes the text (Windows-1250, "\n" between lines) and the start of each line.
-    void replaceText(QByteArray text, std::vector<qsizetype> lineStarts);
+    // Shows `document` from its start, and tells assistive tools that the text changed.
+    void replaceDocument(PreviewDocument document);
     void moveCursor(Move move, bool keepAnchor);
     void selectionChanged();
     // Offers the selection where a middle click pastes it from, where the system has that.
@@ -123,11 +109,9 @@ private:
     void updateScrollBar();
 
     [[nodiscard]] qsizetype topLine() const;
-    [[nodiscard]] qsizetype lineOf(qsizetype offset) const;
-    [[nodiscard]] qsizetype lineStart(qsizetype line) const {
-        return m_lineStarts[static_cast<std::size_t>(line)];
-    }
-    [[nodiscard]] qsizetype lineEnd(qsizetype line) const;
+    [[nodiscard]] qsizetype lineOf(qsizetype offset) const { return m_document.lineOf(offset); }
+    [[nodiscard]] qsizetype lineStart(qsizetype line) const { return m_document.lineStart(line); }
+    [[nodiscard]] qsizetype lineEnd(qsizetype line) const { return m_document.lineEnd(line); }
     // The line laid out at the viewport's width. Kept in a cache: the reference stays valid
     // while fewer than a few hundred other lines are laid out, and never across a resize.
     [[nodiscard]] const QTextLayout& layoutOf(qsizetype line) const;
@@ -137,9 +121,7 @@ private:
     // viewport's bottom edge.
     [[nodiscard]] qsizetype topShowingAtBottom(qsizetype line, qreal height) const;
 
-    QByteArray m_text;
-    // Where each line starts in m_text; never empty (an empty text is one empty line).
-    std::vector<qsizetype> m_lineStarts;
+    PreviewDocument m_document;
     qsizetype m_anchor = 0;
     qsizetype m_position = 0;
     // Where Up and Down aim, so that a short line on the way does not pull the cursor left.

@@ -1,5 +1,5 @@
-// The preview's text view on its own: line ends that straddle two reads, selecting with the
-// keys and the mouse, copying, keeping the cursor in view, and what assistive tools see.
+// The preview's text view on its own: selecting with the keys and the mouse, copying,
+// keeping the cursor in view, and what assistive tools see.
 
 #include "log_view.h"
 
@@ -23,8 +23,6 @@ private slots:
     void init();
     void cleanup();
 
-    void loadFile_lineEndAcrossTwoReads_data();
-    void loadFile_lineEndAcrossTwoReads();
     void keys_moveAndSelect_data();
     void keys_moveAndSelect();
     void selectAllCopy_givesFileTextWithLfLineEnds();
@@ -32,8 +30,6 @@ private slots:
     void mouseClicks_doubleSelectsWordTripleSelectsLine_data();
     void mouseClicks_doubleSelectsWordTripleSelectsLine();
     void contextMenu_copyOnlyWithSelectionAndSelectAll();
-    void find_ignoresCaseWrapsAndGoesBack_data();
-    void find_ignoresCaseWrapsAndGoesBack();
     void cursorKeys_keepCursorInView();
     void accessible_readOnlyTextWithSelection();
 
@@ -64,30 +60,6 @@ void TestLogView::load(const QByteArray& bytes) {
         qFatal("Cannot write the fixture %s", qPrintable(file.fileName()));
     file.close();
     m_view->loadFile(QFile::encodeName(file.fileName()).toStdString());
-}
-
-void TestLogView::loadFile_lineEndAcrossTwoReads_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<qsizetype>("lines");
-
-    // A first line that fills the first read up to its last byte.
-    const QByteArray head(LogView::kReadBlock - 1, 'a');
-    const QString a(LogView::kReadBlock - 1, 'a');
-    QTest::newRow("CR LF split") << head + "\r\nb\r\n" << a + "\nb" << qsizetype(2);
-    QTest::newRow("CR alone at the end of a read") << head + "\rb" << a + "\nb" << qsizetype(2);
-    QTest::newRow("CR, then CR LF in the next read") << head + "\r\r\nb" << a + "\n\nb" << qsizetype(3);
-    QTest::newRow("CR ends the file at the end of a read") << head + "\r" << a << qsizetype(1);
-    QTest::newRow("LF opens the next read") << head + "a\n\r\nb" << a + "a\n\nb" << qsizetype(3);
-}
-
-void TestLogView::loadFile_lineEndAcrossTwoReads() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, shown);
-    QFETCH(qsizetype, lines);
-    load(bytes);
-    QCOMPARE(m_view->lineCount(), lines);
-    QCOMPARE(m_view->toPlainText(), shown);
 }
 
 void TestLogView::keys_moveAndSelect_data() {
@@ -221,37 +193,6 @@ void TestLogView::contextMenu_copyOnlyWithSelectionAndSelectAll() {
     action(menu, "copy")->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("START-OF-LOG: 2.0\nEND-OF-LOG:"));
-}
-
-void TestLogView::find_ignoresCaseWrapsAndGoesBack_data() {
-    QTest::addColumn<QString>("needle");
-    QTest::addColumn<qsizetype>("from");
-    QTest::addColumn<bool>("backward");
-    QTest::addColumn<qsizetype>("found");
-
-    // The text: "CITY: Łódź\nQSO sp5abc\nQSO SP5ABC/P" with its offsets
-    //            0     6    11  15     22  26
-    QTest::newRow("other case, from the cursor") << "qso" << qsizetype(0) << false << qsizetype(11);
-    QTest::newRow("next after a match") << "QSO" << qsizetype(12) << false << qsizetype(22);
-    QTest::newRow("wraps at the end") << "qso" << qsizetype(23) << false << qsizetype(11);
-    QTest::newRow("wrapping finds one across the cursor")
-        << "sp5abc/p" << qsizetype(30) << false << qsizetype(26);
-    QTest::newRow("polish letters in other case") << "ŁÓDŹ" << qsizetype(0) << false << qsizetype(6);
-    QTest::newRow("backward, before the cursor") << "qso" << qsizetype(22) << true << qsizetype(11);
-    QTest::newRow("backward wraps to the last") << "qso" << qsizetype(11) << true << qsizetype(22);
-    QTest::newRow("not in the text") << "SP6" << qsizetype(0) << false << qsizetype(-1);
-    QTest::newRow("not in the text, backward") << "SP6" << qsizetype(30) << true << qsizetype(-1);
-    QTest::newRow("a letter Windows-1250 lacks") << "ж" << qsizetype(0) << false << qsizetype(-1);
-    QTest::newRow("across a line break") << "abc\nqso" << qsizetype(0) << false << qsizetype(18);
-}
-
-void TestLogView::find_ignoresCaseWrapsAndGoesBack() {
-    QFETCH(QString, needle);
-    QFETCH(qsizetype, from);
-    QFETCH(bool, backward);
-    QFETCH(qsizetype, found);
-    load("CITY: \xA3\xF3\x64\x9F\r\nQSO sp5abc\r\nQSO SP5ABC/P\r\n");
-    QCOMPARE(m_view->find(needle, from, backward), found);
 }
 
 void TestLogView::cursorKeys_keepCursorInView() {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quenlo::gui {
+namespace quenlo::text {
 namespace {
 
 constexpr UINT kWindows1250 = 1250;
@@ -56,4 +56,4 @@ QString fromWindows1250(const QByteArray& bytes) {
     return text;
 }
 
-} // namespace quenlo::gui
+} // namespace quenlo::text

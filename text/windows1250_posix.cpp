@@ -2,8 +2,10 @@
 
 #include <QTextCodec>
 
-namespace quenlo::gui {
+namespace quenlo::text {
 namespace {
+
+// Everywhere but Windows the conversion is Qt Core5Compat's codec, which ICU backs.
 
 QTextCodec& windows1250() {
     static QTextCodec* const codec = [] {
@@ -29,4 +31,4 @@ QString fromWindows1250(const QByteArray& bytes) {
     return windows1250().toUnicode(bytes);
 }
 
-} // namespace quenlo::gui
+} // namespace quenlo::text
