@@ -32,8 +32,8 @@ namespace quenlo::text {
 
 } // namespace quenlo::text
 
-// The window's code has named the conversion from its own namespace since before it moved
-// here.
+// The window's code still calls the conversion by the names it had when it lived in ui/;
+// new code names quenlo::text.
 namespace quenlo::gui {
 using text::fromWindows1250;
 using text::toWindows1250;
