@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "form_design.h"
 #include "listing_warning.h"
+#include "option_panel.h"
 #include "platform_files.h"
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <system_error>
 #include <utility>
 
@@ -45,15 +45,6 @@ public:
         return Acceptable;
     }
 };
-
-// Each radio group maps to one engine enumeration; exactly one button of a group is checked.
-template <class Value>
-Value checkedChoice(std::initializer_list<std::pair<const QRadioButton*, Value>> choices) {
-    for (const auto& [button, value] : choices)
-        if (button->isChecked())
-            return value;
-    return choices.begin()->second;
-}
 
 bool isControlCharacter(QChar c) {
     return c.unicode() < 32 || c.unicode() == 127;
@@ -204,9 +195,8 @@ void TForm1::FormCreate() {
     m_ui->Edit7->setText(QStringLiteral("0"));
     m_ui->Edit8->clear();
     m_ui->Edit9->clear();
-    for (QCheckBox* band : {m_ui->CheckBox1, m_ui->CheckBox2, m_ui->CheckBox3, m_ui->CheckBox4,
-                            m_ui->CheckBox5, m_ui->CheckBox6})
-        band->setEnabled(false);
+    for (const quenlo::gui::BandBox& box : quenlo::gui::kBandBoxes)
+        (m_ui.get()->*box.widget)->setEnabled(false);
     m_ui->ComboBox4->setCurrentIndex(0);
     m_ui->Memo1->clear();
     m_ui->Edit1->setFocus();
@@ -251,6 +241,7 @@ bool TForm1::Edit7KeyPress(const QKeyEvent& key) const {
 }
 
 quenlo::ContestEntry TForm1::gatherEntry() const {
+    using quenlo::gui::checkedOption;
     using quenlo::gui::toWindows1250;
     const Ui::TForm1& ui = *m_ui;
     quenlo::ContestEntry entry;
@@ -266,27 +257,13 @@ quenlo::ContestEntry TForm1::gatherEntry() const {
     entry.operators = toWindows1250(ui.Edit8->text());
     entry.soapboxLines = displayedLines(*ui.Memo1);
     entry.sourcePath = bytesOfPath(ui.Edit9->text());
-    entry.operatorClass = checkedChoice<quenlo::OperatorClass>(
-        {{ui.RadioButton4, quenlo::OperatorClass::Multi}, {ui.RadioButton5, quenlo::OperatorClass::Single}});
-    entry.checkLog = ui.CheckBox7->isChecked();
-    entry.mode = checkedChoice<quenlo::ModeChoice>({{ui.RadioButton6, quenlo::ModeChoice::RTTY},
-                                                    {ui.RadioButton7, quenlo::ModeChoice::Mixed},
-                                                    {ui.RadioButton8, quenlo::ModeChoice::CW},
-                                                    {ui.RadioButton9, quenlo::ModeChoice::Phone}});
-    entry.bandScope = checkedChoice<quenlo::BandScope>({{ui.RadioButton10, quenlo::BandScope::AllBands},
-                                                        {ui.RadioButton11, quenlo::BandScope::ThreeBands},
-                                                        {ui.RadioButton12, quenlo::BandScope::SingleBand}});
-    entry.power = checkedChoice<quenlo::PowerClass>({{ui.RadioButton1, quenlo::PowerClass::High},
-                                                     {ui.RadioButton2, quenlo::PowerClass::Low},
-                                                     {ui.RadioButton3, quenlo::PowerClass::QRP}});
-    const std::pair<const QCheckBox*, quenlo::ContestBand> bandBoxes[] = {
-        {ui.CheckBox1, quenlo::ContestBand::Band160m}, {ui.CheckBox2, quenlo::ContestBand::Band80m},
-        {ui.CheckBox3, quenlo::ContestBand::Band40m},  {ui.CheckBox4, quenlo::ContestBand::Band20m},
-        {ui.CheckBox5, quenlo::ContestBand::Band15m},  {ui.CheckBox6, quenlo::ContestBand::Band10m}};
+    entry.operatorClass = checkedOption<quenlo::OperatorClass>(ui);
+    entry.checkLog = (ui.*quenlo::gui::kCheckLogBox)->isChecked();
+    entry.mode = checkedOption<quenlo::ModeChoice>(ui);
+    entry.bandScope = checkedOption<quenlo::BandScope>(ui);
+    entry.power = checkedOption<quenlo::PowerClass>(ui);
     // A marked box counts whether it is enabled or not, shown or hidden.
-    for (const auto& [box, band] : bandBoxes)
-        if (box->isChecked())
-            entry.bands.insert(band);
+    entry.bands = quenlo::gui::markedBands(ui);
     // Whether the selector is meant to be seen, also while the window itself is not.
     entry.provinceShown = !ui.ComboBox4->isHidden();
     entry.provinceText = toWindows1250(ui.ComboBox4->currentText());

@@ -15,6 +15,7 @@
 // its mark stays and still counts.
 #include "Unit1.h"
 
+#include "option_panel.h"
 #include "ui_Unit1.h"
 
 #include <QCheckBox>
@@ -24,15 +25,29 @@
 
 namespace {
 
+using quenlo::BandScope;
+using quenlo::ContestBand;
+using quenlo::ModeChoice;
+using quenlo::OperatorClass;
+using quenlo::PowerClass;
+using quenlo::gui::bandBox;
+using quenlo::gui::kBandBoxes;
+using quenlo::gui::kCheckLogBox;
+using quenlo::gui::optionButton;
+
 // The panel's controls under the names the operator sees, so each handler reads like its rule.
 struct Panel {
-    explicit Panel(Ui::TForm1& ui)
-        : high(*ui.RadioButton1), low(*ui.RadioButton2), qrp(*ui.RadioButton3), multi(*ui.RadioButton4),
-          singleOp(*ui.RadioButton5), rtty(*ui.RadioButton6), mixed(*ui.RadioButton7), cw(*ui.RadioButton8),
-          phone(*ui.RadioButton9), all(*ui.RadioButton10), three(*ui.RadioButton11),
-          singleBand(*ui.RadioButton12), checkLog(*ui.CheckBox7),
-          box160(*ui.CheckBox1), bandBoxes{ui.CheckBox1, ui.CheckBox2, ui.CheckBox3,
-                                           ui.CheckBox4, ui.CheckBox5, ui.CheckBox6} {}
+    explicit Panel(const Ui::TForm1& ui)
+        : high(optionButton<PowerClass::High>(ui)), low(optionButton<PowerClass::Low>(ui)),
+          qrp(optionButton<PowerClass::QRP>(ui)), multi(optionButton<OperatorClass::Multi>(ui)),
+          singleOp(optionButton<OperatorClass::Single>(ui)), rtty(optionButton<ModeChoice::RTTY>(ui)),
+          mixed(optionButton<ModeChoice::Mixed>(ui)), cw(optionButton<ModeChoice::CW>(ui)),
+          phone(optionButton<ModeChoice::Phone>(ui)), all(optionButton<BandScope::AllBands>(ui)),
+          three(optionButton<BandScope::ThreeBands>(ui)), singleBand(optionButton<BandScope::SingleBand>(ui)),
+          checkLog(*(ui.*kCheckLogBox)), box160(bandBox<ContestBand::Band160m>(ui)) {
+        for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
+            bandBoxes[band] = ui.*kBandBoxes[band].widget;
+    }
 
     QRadioButton& high;
     QRadioButton& low;
@@ -48,7 +63,8 @@ struct Panel {
     QRadioButton& singleBand;
     QCheckBox& checkLog;
     QCheckBox& box160;
-    std::array<QCheckBox*, 6> bandBoxes;
+    // From left to right.
+    std::array<QCheckBox*, kBandBoxes.size()> bandBoxes{};
 };
 
 template <typename... Controls> void enable(Controls&... controls) {
@@ -87,11 +103,10 @@ void hide160m(const Panel& p) {
 // Overlapping boxes: the three band scope buttons overlap their neighbours by design, and so do the band box
 // columns by 2 px. A click goes to the topmost widget under the pointer, so each control must lie above the
 // one to its left, or the left neighbour swallows clicks on its indicator.
-void stackLeftToRight(Ui::TForm1& ui) {
-    for (QRadioButton* scope : {ui.RadioButton10, ui.RadioButton11, ui.RadioButton12})
+void stackLeftToRight(const Panel& p) {
+    for (QRadioButton* scope : {&p.all, &p.three, &p.singleBand})
         scope->raise();
-    for (QCheckBox* box :
-         {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5, ui.CheckBox6})
+    for (QCheckBox* box : p.bandBoxes)
         box->raise();
 }
 
@@ -125,7 +140,7 @@ void offerBandBoxes(const Panel& p) {
 } // namespace
 
 void TForm1::connectOptionHandlers() {
-    stackLeftToRight(*m_ui);
+    stackLeftToRight(Panel(*m_ui));
 
     const auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)()) {
         connect(button, &QAbstractButton::toggled, this, [this, handler](bool checked) {

@@ -1,5 +1,6 @@
 #include "station_settings.h"
 
+#include "option_panel.h"
 #include "ui_Unit1.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace quenlo::gui {
@@ -33,68 +33,27 @@ const TextField kTextFields[] = {
 };
 constexpr char kProvinceKey[] = "Station/Province";
 
-// A radio button under the name its choice is kept by. The names are the file's, not the
-// captions': a caption may change, a kept file must still be read.
-struct Choice {
-    QRadioButton* Ui::TForm1::*button;
-    const char* name;
-};
-
-const Choice kPowerChoices[] = {{&Ui::TForm1::RadioButton1, "High"},
-                                {&Ui::TForm1::RadioButton2, "Low"},
-                                {&Ui::TForm1::RadioButton3, "QRP"}};
-const Choice kOperatorChoices[] = {{&Ui::TForm1::RadioButton4, "Multi"},
-                                   {&Ui::TForm1::RadioButton5, "Single"}};
-const Choice kModeChoices[] = {{&Ui::TForm1::RadioButton6, "RTTY"},
-                               {&Ui::TForm1::RadioButton7, "Mixed"},
-                               {&Ui::TForm1::RadioButton8, "CW"},
-                               {&Ui::TForm1::RadioButton9, "Phone"}};
-const Choice kScopeChoices[] = {{&Ui::TForm1::RadioButton10, "All"},
-                                {&Ui::TForm1::RadioButton11, "Three"},
-                                {&Ui::TForm1::RadioButton12, "Single"}};
-
-struct ChoiceGroup {
-    const char* key;
-    std::span<const Choice> choices;
-};
-
-// In the order the replay clicks them. Power comes first because Multi, RTTY and the band
-// scopes Three and Single each take the power choice away; the operator before the mode,
-// because Multi allows only RTTY and Mixed; the mode before the scope, because each mode
-// offers its own scopes.
-const std::array<ChoiceGroup, 4> kGroups = {{{"Category/Power", kPowerChoices},
-                                             {"Category/Operator", kOperatorChoices},
-                                             {"Category/Mode", kModeChoices},
-                                             {"Category/BandScope", kScopeChoices}}};
-
-struct BandBox {
-    QCheckBox* Ui::TForm1::*box;
-    const char* key;
-};
-
-const std::array<BandBox, 6> kBandBoxes = {{{&Ui::TForm1::CheckBox1, "Category/Bands/160m"},
-                                            {&Ui::TForm1::CheckBox2, "Category/Bands/80m"},
-                                            {&Ui::TForm1::CheckBox3, "Category/Bands/40m"},
-                                            {&Ui::TForm1::CheckBox4, "Category/Bands/20m"},
-                                            {&Ui::TForm1::CheckBox5, "Category/Bands/15m"},
-                                            {&Ui::TForm1::CheckBox6, "Category/Bands/10m"}}};
+// The band box's key: kept by the band's name.
+QString keyOf(const BandBox& box) {
+    return QLatin1String(kBandsKey) + QLatin1Char('/') + QLatin1String(box.keptName);
+}
 
 // What the panel says of the category, CheckLog aside: the checked button of each group in
-// the order of kGroups, and the marks of the band boxes.
+// the order of kOptionGroups, and the marks of the band boxes.
 struct PanelChoices {
-    std::array<QRadioButton*, kGroups.size()> checked{};
+    std::array<QRadioButton*, kOptionGroups.size()> checked{};
     std::array<bool, kBandBoxes.size()> marks{};
     bool operator==(const PanelChoices&) const = default;
 };
 
 PanelChoices choicesOf(const Ui::TForm1& ui) {
     PanelChoices choices;
-    for (std::size_t group = 0; group < kGroups.size(); ++group)
-        for (const Choice& choice : kGroups[group].choices)
-            if ((ui.*choice.button)->isChecked())
-                choices.checked[group] = ui.*choice.button;
+    for (std::size_t group = 0; group < kOptionGroups.size(); ++group)
+        for (const OptionButton& button : kOptionGroups[group].buttons)
+            if ((ui.*button.widget)->isChecked())
+                choices.checked[group] = ui.*button.widget;
     for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
-        choices.marks[band] = (ui.*kBandBoxes[band].box)->isChecked();
+        choices.marks[band] = (ui.*kBandBoxes[band].widget)->isChecked();
     return choices;
 }
 
@@ -137,11 +96,11 @@ void replay(const Ui::TForm1& ui, const PanelChoices& target) {
     // The band boxes take marks only while a band scope offers them. From start-up, Three
     // does, and All then gives back the start-up panel with the marks kept.
     if (choicesOf(ui).marks != target.marks) {
-        ui.RadioButton11->click();
+        optionButton<BandScope::ThreeBands>(ui).click();
         for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
-            if ((ui.*kBandBoxes[band].box)->isChecked() != target.marks[band])
-                (ui.*kBandBoxes[band].box)->click();
-        ui.RadioButton10->click();
+            if ((ui.*kBandBoxes[band].widget)->isChecked() != target.marks[band])
+                (ui.*kBandBoxes[band].widget)->click();
+        optionButton<BandScope::AllBands>(ui).click();
     }
     for (QRadioButton* button : target.checked)
         button->click();
@@ -160,16 +119,16 @@ std::unique_ptr<QSettings> StationSettings::userStore() {
 
 namespace {
 
-std::optional<QString> textValue(const QSettings& store, const char* key) {
-    const QVariant value = store.value(QLatin1String(key));
+std::optional<QString> textValue(const QSettings& store, QAnyStringView key) {
+    const QVariant value = store.value(key);
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
 }
 
 // Text formats hold a flag as "true" or "false"; other stores may hold a real one.
-std::optional<bool> flagValue(const QSettings& store, const char* key) {
-    const QVariant value = store.value(QLatin1String(key));
+std::optional<bool> flagValue(const QSettings& store, QAnyStringView key) {
+    const QVariant value = store.value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     const std::optional<QString> text = textValue(store, key);
@@ -184,10 +143,10 @@ std::optional<bool> flagValue(const QSettings& store, const char* key) {
 
 void StationSettings::restore(Ui::TForm1& ui) {
     for (const TextField& field : kTextFields)
-        if (const std::optional<QString> text = textValue(*m_store, field.key))
+        if (const std::optional<QString> text = textValue(*m_store, QLatin1String(field.key)))
             // The call field holds a call sign in upper case however it gets there.
             (ui.*field.edit)->setText(field.edit == &Ui::TForm1::Edit1 ? text->toUpper() : *text);
-    if (const std::optional<QString> province = textValue(*m_store, kProvinceKey)) {
+    if (const std::optional<QString> province = textValue(*m_store, QLatin1String(kProvinceKey))) {
         const int item = ui.ComboBox4->findText(*province);
         if (item >= 0)
             ui.ComboBox4->setCurrentIndex(item);
@@ -202,13 +161,14 @@ void StationSettings::restore(Ui::TForm1& ui) {
 
     // Choices that were not kept, or not readable, stay as the panel has them.
     PanelChoices target = choicesOf(ui);
-    for (std::size_t group = 0; group < kGroups.size(); ++group)
-        if (const std::optional<QString> name = textValue(*m_store, kGroups[group].key))
-            for (const Choice& choice : kGroups[group].choices)
-                if (*name == QLatin1String(choice.name))
-                    target.checked[group] = ui.*choice.button;
+    for (std::size_t group = 0; group < kOptionGroups.size(); ++group)
+        if (const std::optional<QString> name =
+                textValue(*m_store, QLatin1String(kOptionGroups[group].keptKey)))
+            for (const OptionButton& button : kOptionGroups[group].buttons)
+                if (*name == QLatin1String(button.keptName))
+                    target.checked[group] = ui.*button.widget;
     for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
-        if (const std::optional<bool> marked = flagValue(*m_store, kBandBoxes[band].key))
+        if (const std::optional<bool> marked = flagValue(*m_store, keyOf(kBandBoxes[band])))
             target.marks[band] = *marked;
     if (target == choicesOf(ui))
         return;
@@ -226,12 +186,13 @@ void StationSettings::keep(const Ui::TForm1& ui) {
         m_store->setValue(QLatin1String(field.key), (ui.*field.edit)->text());
     m_store->setValue(QLatin1String(kProvinceKey), ui.ComboBox4->currentText());
     const PanelChoices choices = choicesOf(ui);
-    for (std::size_t group = 0; group < kGroups.size(); ++group)
-        for (const Choice& choice : kGroups[group].choices)
-            if (ui.*choice.button == choices.checked[group])
-                m_store->setValue(QLatin1String(kGroups[group].key), QLatin1String(choice.name));
+    for (std::size_t group = 0; group < kOptionGroups.size(); ++group)
+        for (const OptionButton& button : kOptionGroups[group].buttons)
+            if (ui.*button.widget == choices.checked[group])
+                m_store->setValue(QLatin1String(kOptionGroups[group].keptKey),
+                                  QLatin1String(button.keptName));
     for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
-        m_store->setValue(QLatin1String(kBandBoxes[band].key), choices.marks[band]);
+        m_store->setValue(keyOf(kBandBoxes[band]), choices.marks[band]);
     m_store->sync();
     // Not the conversion's failure: the log is written all the same.
     if (m_store->status() == QSettings::AccessError)

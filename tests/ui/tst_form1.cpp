@@ -87,6 +87,8 @@ private slots:
     void gatherEntry_mapsRadioGroups_data();
     void gatherEntry_mapsRadioGroups();
     void gatherEntry_countsMarkedBandBoxesEvenDisabledOrHidden();
+    void gatherEntry_eachBandBoxMarksItsOwnBand_data();
+    void gatherEntry_eachBandBoxMarksItsOwnBand();
     void gatherEntry_soapboxLinesAreTheDisplayedLines();
 
     void browse_confirmedPathEntersUnchangedAndIsRemembered();
@@ -500,6 +502,26 @@ void TestForm1::gatherEntry_countsMarkedBandBoxesEvenDisabledOrHidden() {
     QVERIFY(entry.checkLog);
     QVERIFY(!entry.provinceShown);
     QCOMPARE(entry.provinceText, std::string("B - Lubuskie"));
+}
+
+void TestForm1::gatherEntry_eachBandBoxMarksItsOwnBand_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("band"); // the enumeration's value as int
+
+    QTest::newRow("160m") << "CheckBox1" << int(quenlo::ContestBand::Band160m);
+    QTest::newRow("80m") << "CheckBox2" << int(quenlo::ContestBand::Band80m);
+    QTest::newRow("40m") << "CheckBox3" << int(quenlo::ContestBand::Band40m);
+    QTest::newRow("20m") << "CheckBox4" << int(quenlo::ContestBand::Band20m);
+    QTest::newRow("15m") << "CheckBox5" << int(quenlo::ContestBand::Band15m);
+    QTest::newRow("10m") << "CheckBox6" << int(quenlo::ContestBand::Band10m);
+}
+
+void TestForm1::gatherEntry_eachBandBoxMarksItsOwnBand() {
+    QFETCH(QString, box);
+    QFETCH(int, band);
+    child<QCheckBox>(qPrintable(box))->setChecked(true);
+    const quenlo::ContestEntry entry = m_form->gatherEntry();
+    QCOMPARE(entry.bands, quenlo::BandSet{quenlo::ContestBand(band)});
 }
 
 void TestForm1::gatherEntry_soapboxLinesAreTheDisplayedLines() {

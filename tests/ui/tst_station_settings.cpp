@@ -102,6 +102,7 @@ private slots:
     void cleanup();
 
     void roundTrip_conversionKeepsStationNextLaunchRestoresIt();
+    void keep_writesEveryKeyAndValueAsEarlierVersionsDid();
     void keep_nothingWrittenWhileTypingOrWhenConvertFails();
     void restore_reachesEveryCategoryTheOperatorCanAndNoOther();
     void restore_eachValueStandsAlone_data();
@@ -197,6 +198,40 @@ void TestStationSettings::roundTrip_conversionKeepsStationNextLaunchRestoresIt()
     control<QComboBox>(expected, "ComboBox4")->setCurrentText("R - Mazowieckie");
     click(expected, {"RadioButton2", "RadioButton8", "RadioButton12", "CheckBox3"});
     QCOMPARE(windowState(*second), windowState(expected));
+}
+
+// The file is read again by every later version, and by earlier ones after a downgrade: its
+// keys and the spelling of its values stay as they are.
+void TestStationSettings::keep_writesEveryKeyAndValueAsEarlierVersionsDid() {
+    {
+        const std::unique_ptr<StationSettings> settings = openStore();
+        const std::unique_ptr<TForm1> form = launch(*settings);
+        fillAndConvert(*form);
+    }
+    QFile file(m_store);
+    // Lines end as the platform's text files do.
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("[Category]\n"
+                                                               "BandScope=Single\n"
+                                                               "Bands\\10m=false\n"
+                                                               "Bands\\15m=false\n"
+                                                               "Bands\\160m=false\n"
+                                                               "Bands\\20m=false\n"
+                                                               "Bands\\40m=true\n"
+                                                               "Bands\\80m=false\n"
+                                                               "Mode=CW\n"
+                                                               "Operator=Single\n"
+                                                               "Power=Low\n"
+                                                               "\n"
+                                                               "[Station]\n"
+                                                               "CallSign=SP5ABC/P\n"
+                                                               "City=Łódź\n"
+                                                               "Country=Polska\n"
+                                                               "Email=sp5abc@example.org\n"
+                                                               "Name=\"Jan Kowalski, Jr.\"\n"
+                                                               "Operators=SP5ABC SQ5XYZ\n"
+                                                               "Province=R - Mazowieckie\n"
+                                                               "Street=ul. Prosta 1\n"));
 }
 
 void TestStationSettings::keep_nothingWrittenWhileTypingOrWhenConvertFails() {
