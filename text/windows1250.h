@@ -31,10 +31,3 @@ namespace quenlo::text {
 [[nodiscard]] const std::array<unsigned char, 256>& windows1250CaseFolding();
 
 } // namespace quenlo::text
-
-// The window's code still calls the conversion by the names it had when it lived in ui/;
-// new code names quenlo::text.
-namespace quenlo::gui {
-using text::fromWindows1250;
-using text::toWindows1250;
-} // namespace quenlo::gui

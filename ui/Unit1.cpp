@@ -93,12 +93,12 @@ std::vector<std::string> displayedLines(const QPlainTextEdit& memo) {
         document.documentLayout()->blockBoundingRect(block);
         const QTextLayout& layout = *block.layout();
         if (layout.lineCount() == 0) {
-            lines.push_back(quenlo::gui::toWindows1250(text));
+            lines.push_back(quenlo::text::toWindows1250(text));
             continue;
         }
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            lines.push_back(quenlo::gui::toWindows1250(text.mid(line.textStart(), line.textLength())));
+            lines.push_back(quenlo::text::toWindows1250(text.mid(line.textStart(), line.textLength())));
         }
     }
     return lines;
@@ -242,7 +242,7 @@ bool TForm1::Edit7KeyPress(const QKeyEvent& key) const {
 
 quenlo::ContestEntry TForm1::gatherEntry() const {
     using quenlo::gui::checkedOption;
-    using quenlo::gui::toWindows1250;
+    using quenlo::text::toWindows1250;
     const Ui::TForm1& ui = *m_ui;
     quenlo::ContestEntry entry;
     entry.callSign = toWindows1250(ui.Edit1->text());
@@ -295,7 +295,7 @@ void TForm1::Button3Click() {
                           MessageIcon::Information);
     if (m_preview)
         m_preview->showLog(outputPath,
-                           quenlo::gui::fromWindows1250(QByteArray::fromStdString(entry.callSign)));
+                           quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)));
 }
 
 bool TForm1::listingAccepted(const quenlo::ContestEntry& entry) {

@@ -17,7 +17,7 @@ void ListingFindings::add(const Finding& finding) {
         // A finding quotes the listing, whose texts are Windows-1250.
         m_kept.push_back(QString::fromUtf8(texts::kFindingLine)
                              .arg(finding.line)
-                             .arg(fromWindows1250(QByteArray::fromStdString(finding.message))));
+                             .arg(text::fromWindows1250(QByteArray::fromStdString(finding.message))));
 }
 
 QString ListingFindings::text() const {

@@ -297,7 +297,7 @@ void TestForm1::provinceSelector_holdsSixteenPolishItems() {
     QCOMPARE(selector->toolTip(), QString("Nadawany skrót województwa"));
     // Every item passes the province rule and gives its own letter to the QSO lines.
     for (const QString& item : items)
-        QCOMPARE(quenlo::provinceLetterOf(quenlo::gui::toWindows1250(item)),
+        QCOMPARE(quenlo::provinceLetterOf(quenlo::text::toWindows1250(item)),
                  std::optional<char>(item[0].toLatin1()));
 }
 
