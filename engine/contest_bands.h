@@ -33,6 +33,15 @@ inline constexpr std::array<ContestBandInfo, kBandCount> kContestBands = {{
     {ContestBand::Band10m, 28000, 29700, "10m", "10M "},
 }};
 
+// The table is read by index as well as by band.
+static_assert([] {
+    for (std::size_t i = 0; i < kBandCount; ++i) {
+        if (kContestBands[i].band != static_cast<ContestBand>(i))
+            return false;
+    }
+    return true;
+}());
+
 [[nodiscard]] constexpr const ContestBandInfo& infoOf(ContestBand band) noexcept {
     return kContestBands[static_cast<std::size_t>(band)];
 }
