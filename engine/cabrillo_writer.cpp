@@ -34,20 +34,8 @@ void CabrilloWriter::writeHeader() {
     writeLine(kCreditLine);
 }
 
-void CabrilloWriter::writeQso(std::string_view sourceLine) {
-    if (isBlankLine(sourceLine))
-        return;
-    m_transcriber.transcribeInto(sourceLine, m_file.buffer());
-    endLine();
-}
-
 void CabrilloWriter::writeEnd() {
     writeLine("END-OF-LOG:");
-}
-
-void CabrilloWriter::endLine() {
-    m_file.buffer() += "\r\n";
-    m_file.writeIfFull();
 }
 
 void CabrilloWriter::writeLine(std::string_view line) {

@@ -27,14 +27,23 @@ public:
     void writeHeader();
 
     // The QSO line of one listing line (as SourceLineReader returns it), transcribed by
-    // QsoTranscriber; nothing for a blank line, which log checkers reject as a QSO.
-    void writeQso(std::string_view sourceLine);
+    // QsoTranscriber; nothing for a blank line, which log checkers reject as a QSO. Defined
+    // here, so that the loop over a million lines calls nothing more than it must.
+    void writeQso(std::string_view sourceLine) {
+        if (isBlankLine(sourceLine))
+            return;
+        m_transcriber.transcribeInto(sourceLine, m_file.buffer());
+        endLine();
+    }
 
     // "END-OF-LOG:", the last line.
     void writeEnd();
 
 private:
-    void endLine();
+    void endLine() {
+        m_file.buffer() += "\r\n";
+        m_file.writeIfFull();
+    }
     void writeLine(std::string_view line);
 
     SaveFile& m_file;
