@@ -61,7 +61,7 @@ TEST(SaveFile, FailuresAreNamedAfterTheFileNotTheTemporary) {
     const Case cases[] = {
         {.tag = "missing folder", .path = dir.file("missing") + "/sq0qqq.cbr", .why = ""},
         {.tag = "NUL in the name",
-         .path = dir.file(std::string("sq0\0qqq.cbr", 11)),
+         .path = dir.file("sq0") + std::string("\0qqq.cbr", 8),
          .why = "the name holds a NUL character"},
     };
     for (const Case& c : cases) {
