@@ -40,7 +40,7 @@ const char* const kDescription =
     "written, or output that cannot be written).";
 
 template <class Value> struct Word {
-    const char* word;
+    std::string_view word;
     Value value;
 };
 
@@ -54,12 +54,13 @@ constexpr std::array<Word<BandScope>, 3> kBandScopeWords = {
     {{"all", BandScope::AllBands}, {"three", BandScope::ThreeBands}, {"single", BandScope::SingleBand}}};
 constexpr std::array<Word<PowerClass>, 3> kPowerWords = {
     {{"high", PowerClass::High}, {"low", PowerClass::Low}, {"qrp", PowerClass::QRP}}};
-constexpr std::array<Word<ContestBand>, 6> kBandWords = {{{"160m", ContestBand::Band160m},
-                                                          {"80m", ContestBand::Band80m},
-                                                          {"40m", ContestBand::Band40m},
-                                                          {"20m", ContestBand::Band20m},
-                                                          {"15m", ContestBand::Band15m},
-                                                          {"10m", ContestBand::Band10m}}};
+// A band's word is its name.
+constexpr std::array<Word<ContestBand>, kBandCount> kBandWords = [] {
+    std::array<Word<ContestBand>, kBandCount> words{};
+    for (std::size_t i = 0; i < kBandCount; ++i)
+        words[i] = {kContestBands[i].name, kContestBands[i].band};
+    return words;
+}();
 
 struct Options {
     QCommandLineOption call{"call", "Call sign used in the contest; taken in upper case.", "CALL"};
@@ -187,12 +188,16 @@ QString provinceLetters() {
     return last < 0 ? letters : letters.left(last) + QStringLiteral(" or") + letters.mid(last + 1);
 }
 
+QLatin1String latin1(std::string_view word) {
+    return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 template <class Value, std::size_t N> QString wordList(const std::array<Word<Value>, N>& words) {
     QString list;
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0)
             list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
-        list += QLatin1String(words[i].word);
+        list += latin1(words[i].word);
     }
     return list;
 }
@@ -200,7 +205,7 @@ template <class Value, std::size_t N> QString wordList(const std::array<Word<Val
 template <class Value, std::size_t N>
 std::optional<Value> wordValue(const QString& given, const std::array<Word<Value>, N>& words) {
     for (const Word<Value>& word : words) {
-        if (given.compare(QLatin1String(word.word), Qt::CaseInsensitive) == 0)
+        if (given.compare(latin1(word.word), Qt::CaseInsensitive) == 0)
             return word.value;
     }
     return std::nullopt;
@@ -220,34 +225,32 @@ std::optional<QString> readWord(const QCommandLineParser& parser, const QCommand
     return QStringLiteral("--%1 takes %2, not '%3'").arg(option.names().constFirst(), wordList(words), given);
 }
 
-bool isCwOrPhone(ModeChoice mode) {
-    return mode == ModeChoice::CW || mode == ModeChoice::Phone;
-}
-
-// Combinations that the window's option panel cannot be set to, refused rather than turned
-// into another category behind the operator's back; and those the contest has no category
-// for. Power and band marks that the panel would only grey out stay allowed, as there.
+// The engine's first conflict of the category options, in the options' own words.
 std::optional<QString> refusedCombination(const ContestEntry& entry) {
-    const bool multi = entry.operatorClass == OperatorClass::Multi;
+    const std::optional<CategoryConflict> conflict = firstCategoryConflict(entry);
+    if (!conflict)
+        return std::nullopt;
     const QString scope =
         entry.bandScope == BandScope::ThreeBands ? QStringLiteral("three") : QStringLiteral("single");
-    if (multi && isCwOrPhone(entry.mode))
+    switch (*conflict) {
+    case CategoryConflict::MultiWithCwOrPhone:
         return QStringLiteral(
             "--operator multi goes with --mode mixed or rtty: the multi-operator category is "
             "mixed");
-    if (entry.bandScope != BandScope::AllBands && multi)
+    case CategoryConflict::BandScopeWithMulti:
         return QStringLiteral("--bands %1 needs --operator single: multi-operator entries are all-band")
             .arg(scope);
-    if (entry.bandScope != BandScope::AllBands && entry.mode == ModeChoice::RTTY)
+    case CategoryConflict::BandScopeWithRtty:
         return QStringLiteral("--bands %1 does not go with --mode rtty: RTTY entries are all-band")
             .arg(scope);
-    if (entry.bandScope == BandScope::ThreeBands && isCwOrPhone(entry.mode))
+    case CategoryConflict::ThreeBandsWithCwOrPhone:
         return QStringLiteral("--bands three goes with --mode mixed: the three-band category is mixed");
-    if (categoryText(entry).empty())
+    case CategoryConflict::NoCategory:
         return QStringLiteral(
                    "the contest has no category for --mode %1 with --power qrp and --bands all; use "
                    "--power high or low")
             .arg(entry.mode == ModeChoice::CW ? QStringLiteral("cw") : QStringLiteral("phone"));
+    }
     return std::nullopt;
 }
 

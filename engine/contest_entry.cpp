@@ -7,9 +7,6 @@
 namespace quenlo {
 namespace {
 
-constexpr std::array<std::string_view, kBandCount> kBandPieces = {"160M ", "80M ", "40M ",
-                                                                  "20M ",  "15M ", "10M "};
-
 // The prefixes allocated to Poland, compared with the call sign's first two characters: one
 // list for the province selector and the RTTY home categories, so that a station is home
 // for both or for neither.
@@ -90,30 +87,6 @@ EntryProblem errorDialog(std::string message) {
     return {std::move(message), "Error", ProblemPresentation::ErrorDialog};
 }
 
-std::string bandPieces(const BandSet& bands) {
-    std::string pieces;
-    for (std::size_t i = 0; i < kBandCount; ++i) {
-        if (bands.contains(static_cast<ContestBand>(i)))
-            pieces += kBandPieces[i];
-    }
-    return pieces;
-}
-
-std::string singleOpAllBands(ModeChoice mode, PowerClass power) {
-    const char* powerPiece = power == PowerClass::High ? "HP" : power == PowerClass::Low ? "LP" : "QRP";
-    switch (mode) {
-    case ModeChoice::Mixed:
-        return std::string("SO AB MIXED ") + powerPiece;
-    case ModeChoice::CW:
-        return power == PowerClass::QRP ? "" : std::string("SO AB CW ") + powerPiece;
-    case ModeChoice::Phone:
-        return power == PowerClass::QRP ? "" : std::string("SO AB PHONE ") + powerPiece;
-    case ModeChoice::RTTY:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileExistsTest& fileExists) {
@@ -166,13 +139,6 @@ std::string singleLineText(std::string_view text) {
     return line;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool isHomeCallSign(std::string_view callSign) {
     const std::string_view start = trimBlanks(callSign).substr(0, 2);
     return std::find(kHomePrefixes.begin(), kHomePrefixes.end(), start) != kHomePrefixes.end();
@@ -190,32 +156,6 @@ std::optional<char> provinceLetterOf(std::string_view text) {
             return province.letter;
     }
     return std::nullopt;
-}
-
-std::string categoryText(const ContestEntry& entry) {
-    if (entry.checkLog)
-        return "CHECKLOG";
-    const bool multi = entry.operatorClass == OperatorClass::Multi;
-    if (entry.mode == ModeChoice::RTTY) {
-        if (isHomeCallSign(entry.callSign))
-            return multi ? "D1" : "D";
-        return multi ? "B" : "A";
-    }
-    if (multi)
-        return "MO AB MIXED";
-    switch (entry.bandScope) {
-    case BandScope::AllBands:
-        return singleOpAllBands(entry.mode, entry.power);
-    case BandScope::ThreeBands:
-        return "SO TB " + bandPieces(entry.bands) + "MIXED";
-    case BandScope::SingleBand: {
-        const char* modePiece = entry.mode == ModeChoice::CW      ? "CW"
-                                : entry.mode == ModeChoice::Phone ? "PHONE"
-                                                                  : "";
-        return "SO " + bandPieces(entry.bands) + modePiece;
-    }
-    }
-    return {};
 }
 
 } // namespace quenlo

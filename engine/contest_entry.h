@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contest_bands.h"
+
 #include <bitset>
 #include <cstddef>
 #include <functional>
@@ -14,10 +16,6 @@ enum class OperatorClass { Single, Multi };
 enum class ModeChoice { RTTY, Mixed, CW, Phone };
 enum class BandScope { AllBands, ThreeBands, SingleBand };
 enum class PowerClass { High, Low, QRP };
-
-// In the contest's fixed order: 160m first, 10m last.
-enum class ContestBand { Band160m, Band80m, Band40m, Band20m, Band15m, Band10m };
-inline constexpr std::size_t kBandCount = 6;
 
 class BandSet {
 public:
@@ -97,8 +95,14 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
 [[nodiscard]] std::string singleLineText(std::string_view text);
 
 // `text` without the blanks (spaces) at its start and end. The call sign is always taken so:
-// in the CALLSIGN line, the QSO lines, the file name and the home-station rule.
-[[nodiscard]] std::string_view trimBlanks(std::string_view text);
+// in the CALLSIGN line, the QSO lines, the file name and the home-station rule; and so is
+// each value the listing check reads from its columns.
+[[nodiscard]] constexpr std::string_view trimBlanks(std::string_view text) noexcept {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 // A home station names its province and enters the RTTY home categories: its call sign,
 // blanks around it aside, starts with one of Poland's prefixes SN, SO, SP, SQ, SR, 3Z or HF
@@ -111,9 +115,5 @@ inline constexpr std::size_t kProvinceCount = 16;
 // blanks around it aside and in either case (Windows-1250), is one of the sixteen items
 // ("R - Mazowieckie"), a province letter alone ("r") or an item's name part ("mazowieckie").
 [[nodiscard]] std::optional<char> provinceLetterOf(std::string_view text);
-
-// The value of the Cabrillo CATEGORY line for the entry's options; empty where the
-// contest has no category for the combination (for example Single op, CW, QRP).
-[[nodiscard]] std::string categoryText(const ContestEntry& entry);
 
 } // namespace quenlo

@@ -18,29 +18,18 @@ public:
     virtual void hide() = 0;
 };
 
-// The credit line that closes the soapbox block of every file.
-inline constexpr const char* kCreditLine = "SOAPBOX: Converted to Cabrillo by Quenlo for the SPDX Contest";
-
 class ConversionRun {
 public:
     // Converts the listing at entry.sourcePath into a Cabrillo file beside it, named after
     // entry.fileNameCallSign (or entry.callSign when that is empty) as outputPathFor says,
     // and returns the output path. The entry must have passed validateEntry. The file is
-    // written to a temporary file in the output folder and moved over the output path only
-    // when it is complete, so on failure an earlier file of that name stays exactly as it
-    // was and no temporary is left behind.
+    // written by a CabrilloWriter into a SaveFile and replaces the output path only when it
+    // is complete, so on failure an earlier file of that name stays exactly as it was and
+    // no temporary is left behind.
     // Throws IoError on the first file operation that fails, and with the description
     // "Output file would replace the source file" when the output path names the source;
     // both after setRange, and no sink call follows the failure.
     std::string run(const ContestEntry& entry, ProgressSink& sink);
 };
-
-// The output path for a source listing: the source's folder (up to and including the last
-// "/" or "\" before its last character, or nothing) followed by the call sign without the
-// blanks around it, with each character that Windows forbids in a file name
-// (\ / : * ? " < > | and the control characters) turned into "_", A-Z lowered, a "_" after a name that
-// Windows keeps for a device (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, up to a first "."), and ".cbr". The
-// same on every system. Touches no file.
-[[nodiscard]] std::string outputPathFor(const std::string& sourcePath, const std::string& callSign);
 
 } // namespace quenlo

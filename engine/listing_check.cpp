@@ -1,40 +1,24 @@
 #include "listing_check.h"
 
+#include "contest_bands.h"
 #include "line_reader.h"
+#include "listing_columns.h"
 #include "platform_files.h"
 #include "qso_transcriber.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace quenlo {
 namespace {
 
-struct ContestBandRange {
-    int lowKHz;
-    int highKHz;
-    std::string_view name;
-};
-
-constexpr std::array<ContestBandRange, kBandCount> kBandRanges = {{{1800, 2000, "160m"},
-                                                                   {3500, 3800, "80m"},
-                                                                   {7000, 7200, "40m"},
-                                                                   {14000, 14350, "20m"},
-                                                                   {21000, 21450, "15m"},
-                                                                   {28000, 29700, "10m"}}};
-constexpr int kNoBand = -1;
-
-constexpr std::size_t kCallWidth = 14;      // columns 34-47
-constexpr std::size_t kExchangeColumn = 55; // where the received exchange starts
+constexpr std::size_t kCallWidth = kWorkedCallColumns.width();
 // A QSO line runs 60 to 70 bytes; guessing short reserves room for every line of a real
 // listing at once, and the room no line takes is never touched.
 constexpr std::size_t kBytesPerLineGuess = 40;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool allDigits(std::string_view text) {
     for (char c : text) {
@@ -42,13 +26,6 @@ bool allDigits(std::string_view text) {
             return false;
     }
     return true;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The number that a run of digits writes.
@@ -59,16 +36,11 @@ int numberOf(std::string_view digits) {
     return number;
 }
 
-// The band index of a frequency in kHz, or kNoBand.
-int bandOf(std::string_view digits) {
+// The band of a frequency written in kHz, or nothing.
+std::optional<ContestBand> bandOf(std::string_view digits) {
     if (digits.empty() || digits.size() > 5 || !allDigits(digits))
-        return kNoBand;
-    const int kHz = numberOf(digits);
-    for (std::size_t i = 0; i < kBandRanges.size(); ++i) {
-        if (kHz >= kBandRanges[i].lowKHz && kHz <= kBandRanges[i].highKHz)
-            return static_cast<int>(i);
-    }
-    return kNoBand;
+        return std::nullopt;
+    return bandOfKHz(numberOf(digits));
 }
 
 // The blank at the front and hhmm (00-23, 00-59) behind it; the closing blank may be past
@@ -85,8 +57,9 @@ bool isTime(std::string_view piece) {
 
 // A blank, then yyyy-mm-dd.
 bool isDate(std::string_view piece) {
-    return piece.size() == 11 && piece[0] == ' ' && allDigits(piece.substr(1, 4)) && piece[5] == '-' &&
-           allDigits(piece.substr(6, 2)) && piece[8] == '-' && allDigits(piece.substr(9, 2));
+    return piece.size() == kDateColumns.width() && piece[0] == ' ' && allDigits(piece.substr(1, 4)) &&
+           piece[5] == '-' && allDigits(piece.substr(6, 2)) && piece[8] == '-' &&
+           allDigits(piece.substr(9, 2));
 }
 
 // A date in the form isDate accepts that names a day of the Gregorian calendar.
@@ -114,15 +87,17 @@ bool isReport(std::string_view piece) {
 // A QSO line's worked call (at most 14 bytes, in upper case: a log checker takes sp5abc for
 // SP5ABC), band and mode code's first letter (C, P or R tells the codes apart) in 16 bytes,
 // so that comparing two is comparing two pairs of words.
-void duplicateKeyOf(std::string_view call, int band, std::string_view modeCode, std::uint64_t (&key)[2]) {
+void duplicateKeyOf(std::string_view call, ContestBand band, std::string_view modeCode,
+                    std::uint64_t (&key)[2]) {
     unsigned char bytes[16] = {};
+    static_assert(kCallWidth + 2 == sizeof bytes);
     std::memcpy(bytes, call.data(), std::min(call.size(), kCallWidth));
     for (std::size_t i = 0; i < kCallWidth; ++i) {
         if (bytes[i] >= 'a' && bytes[i] <= 'z')
             bytes[i] = static_cast<unsigned char>(bytes[i] - 'a' + 'A');
     }
-    bytes[14] = static_cast<unsigned char>(band);
-    bytes[15] = static_cast<unsigned char>(modeCode.front());
+    bytes[kCallWidth] = static_cast<unsigned char>(band);
+    bytes[kCallWidth + 1] = static_cast<unsigned char>(modeCode.front());
     std::memcpy(key, bytes, sizeof key);
 }
 
@@ -153,12 +128,12 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
         if (isBlankLine(sourceLine))
             continue;
         const SourceColumns source = readColumns(sourceLine, storage);
-        const std::string_view call = trimmed(columns(source.line, 34, 47));
-        const int band = bandOf(trimmed(columns(source.line, 28, 32)));
-        if (call.empty() || band == kNoBand)
+        const std::string_view call = trimBlanks(columns(source.line, kWorkedCallColumns));
+        const std::optional<ContestBand> band = bandOf(trimBlanks(columns(source.line, kFrequencyColumns)));
+        if (call.empty() || !band)
             continue;
         Record record{{0, 0}, number};
-        duplicateKeyOf(call, band, mode == ModeChoice::RTTY ? std::string_view("RY") : modeCodeOf(source),
+        duplicateKeyOf(call, *band, mode == ModeChoice::RTTY ? std::string_view("RY") : modeCodeOf(source),
                        record.key);
         records.push_back(record);
     } while (!reader.atEnd());
@@ -217,32 +192,34 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
     const std::string_view line = source.line;
 
-    const std::string_view frequency = trimmed(columns(line, 28, 32));
-    const int band = frequency.empty() ? kNoBand : bandOf(frequency);
+    const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
+    const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
+    static_assert(kFrequencyColumns.first == 28 && kFrequencyColumns.last == 32, "the message names them");
     if (frequency.empty())
         found(FindingKind::NoFrequency, "no frequency in columns 28-32");
-    else if (band == kNoBand)
+    else if (!band)
         foundValue(FindingKind::FrequencyOutsideBands, "frequency ", frequency,
                    " is outside the six contest bands (kHz)");
 
-    const std::string_view date = columns(line, 8, 18);
+    const std::string_view date = columns(line, kDateColumns);
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
         // A wrong date is carried on to every undated line after it.
         if (!isDate(date))
-            foundValue(FindingKind::BadDate, "date ", trimmed(date), " is not in yyyy-mm-dd form");
+            foundValue(FindingKind::BadDate, "date ", trimBlanks(date), " is not in yyyy-mm-dd form");
         else if (!isCalendarDay(date))
-            foundValue(FindingKind::NoSuchDay, "date ", trimmed(date), " is no day of the calendar");
+            foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date), " is no day of the calendar");
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
     }
 
-    const std::string_view time = columns(line, 19, 24);
+    const std::string_view time = columns(line, kTimeColumns);
     if (!isTime(time))
-        foundValue(FindingKind::BadTime, "time ", trimmed(time), " is not in hhmm form");
+        foundValue(FindingKind::BadTime, "time ", trimBlanks(time), " is not in hhmm form");
 
-    const std::string_view callColumns = columns(line, 34, 47);
-    const std::string_view call = trimmed(callColumns);
+    static_assert(kCallWidth == 14, "the message names it");
+    const std::string_view callColumns = columns(line, kWorkedCallColumns);
+    const std::string_view call = trimBlanks(callColumns);
     if (call.empty())
         found(FindingKind::NoWorkedCall, "no worked call");
     else if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
@@ -251,19 +228,21 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
 
     // A line that ends early is reported once, not once for each field it lacks.
     constexpr std::string_view kNotAReport = " is neither three digits nor a blank and two digits";
-    if (line.size() >= 50 && !isReport(columns(line, 48, 50)))
-        foundValue(FindingKind::BadRstSent, "RST sent ", columns(line, 48, 50), kNotAReport);
-    if (line.size() >= 54 && !isReport(columns(line, 52, 54)))
-        foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, 52, 54), kNotAReport);
-    if (line.size() < kExchangeColumn)
+    if (line.size() >= kRstSentColumns.last && !isReport(columns(line, kRstSentColumns)))
+        foundValue(FindingKind::BadRstSent, "RST sent ", columns(line, kRstSentColumns), kNotAReport);
+    if (line.size() >= kRstReceivedColumns.last && !isReport(columns(line, kRstReceivedColumns)))
+        foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, kRstReceivedColumns),
+                   kNotAReport);
+    static_assert(kReceivedExchangeColumns.first == 55, "the message names it");
+    if (line.size() < kReceivedExchangeColumns.first)
         found(FindingKind::ShortLine, "line ends before the received exchange (column 55)");
-    else if (trimmed(columns(line, 55, 59)).empty())
+    else if (trimBlanks(columns(line, kReceivedExchangeColumns)).empty())
         found(FindingKind::NoReceivedExchange, "no received exchange");
 
     if (m_nextDuplicate == m_duplicates.size() || m_duplicates[m_nextDuplicate].line != m_lineNumber)
         return;
     const std::int64_t earlier = m_duplicates[m_nextDuplicate++].earlierLine;
-    if (band == kNoBand) // only with duplicates of another listing
+    if (!band) // only with duplicates of another listing
         return;
     Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
     finding.earlierLine = earlier;
@@ -271,7 +250,7 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     finding.message += ": ";
     finding.message += call;
     finding.message += " on ";
-    finding.message += kBandRanges[static_cast<std::size_t>(band)].name;
+    finding.message += infoOf(*band).name;
     finding.message += ", ";
     finding.message += m_rtty ? std::string_view("RY") : modeCodeOf(source);
     report(finding);

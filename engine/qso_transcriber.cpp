@@ -8,18 +8,14 @@ namespace quenlo {
 namespace {
 
 constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
-constexpr std::size_t kTokenColumn = 34;
-constexpr std::size_t kTokenSize = 4;
+constexpr std::size_t kTokenColumn = kModeTokenColumns.first;
+constexpr std::size_t kTokenSize = kModeTokenColumns.width();
 constexpr std::size_t kOwnCallWidth = 14;
 constexpr std::size_t kExchangeWidth = 7;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The token at columns 34-37 of a source line, or empty.
+// The token at kModeTokenColumns of a source line, or empty.
 std::string_view modeTokenOf(std::string_view sourceLine) {
-    if (sourceLine.size() < kTokenColumn + kTokenSize - 1)
+    if (sourceLine.size() < kModeTokenColumns.last)
         return {};
     const char* at = sourceLine.data() + kTokenColumn - 1;
     for (std::string_view token : kModeTokens) {
@@ -51,6 +47,7 @@ std::string_view modeCodeByTokenOrReport(std::string_view token, std::string_vie
 class ColumnWindow {
 public:
     static constexpr std::size_t kColumns = 64;
+    static_assert(kColumns >= kReceivedExchangeColumns.last);
     // Room for a fixed-size copy of 16 from the last column any piece starts at.
     static constexpr std::size_t kFixedCopy = 16;
 
@@ -73,8 +70,9 @@ public:
     [[nodiscard]] std::size_t length(std::size_t first, std::size_t last) const {
         return m_size < first ? 0 : std::min(last, m_size) - first + 1;
     }
-    [[nodiscard]] std::string_view columns(std::size_t first, std::size_t last) const {
-        return {at(first), length(first, last)};
+    [[nodiscard]] std::size_t length(ColumnRange range) const { return length(range.first, range.last); }
+    [[nodiscard]] std::string_view columns(ColumnRange range) const {
+        return {at(range.first), length(range)};
     }
     // A column past the line's end is no blank.
     [[nodiscard]] bool isBlankAt(std::size_t column) const { return m_size >= column && *at(column) == ' '; }
@@ -99,20 +97,20 @@ public:
         std::memcpy(m_end, from, ColumnWindow::kFixedCopy);
         m_end += count;
     }
-    void put(const ColumnWindow& window, std::size_t first, std::size_t last) {
-        putFixed(window.at(first), window.length(first, last));
+    void put(const ColumnWindow& window, ColumnRange range) {
+        putFixed(window.at(range.first), window.length(range));
     }
     void putBlanks(std::size_t count) {
         std::memset(m_end, ' ', ColumnWindow::kFixedCopy);
         m_end += count;
     }
     // A report written right-aligned in three columns (" 59") comes out left-aligned ("59 ").
-    void putReport(const ColumnWindow& window, std::size_t firstColumn) {
-        if (window.isBlankAt(firstColumn)) {
-            put(window, firstColumn + 1, firstColumn + 2);
+    void putReport(const ColumnWindow& window, ColumnRange report) {
+        if (window.isBlankAt(report.first)) {
+            put(window, {report.first + 1, report.last});
             put(' ');
         } else {
-            put(window, firstColumn, firstColumn + 2);
+            put(window, report);
         }
     }
     [[nodiscard]] std::string_view text() const { return {m_line, static_cast<std::size_t>(m_end - m_line)}; }
@@ -143,7 +141,8 @@ SourceColumns readColumns(std::string_view sourceLine, std::string& storage) {
 }
 
 std::string_view modeCodeOf(const SourceColumns& source) {
-    const std::string_view code = modeCodeByTokenOrReport(source.token, columns(source.line, 48, 50));
+    const std::string_view code =
+        modeCodeByTokenOrReport(source.token, columns(source.line, kRstSentColumns));
     if (!code.empty())
         return code;
     return source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
@@ -177,12 +176,12 @@ void QsoTranscriber::transcribeInto(std::string_view sourceLine, std::string& ou
     LineBuilder qso;
 
     qso.put("QSO: ");
-    qso.put(line, 28, 32);
+    qso.put(line, kFrequencyColumns);
     qso.put(' ');
     if (m_rtty) {
         qso.put("RY");
     } else {
-        std::string_view code = modeCodeByTokenOrReport(token, line.columns(48, 50));
+        std::string_view code = modeCodeByTokenOrReport(token, line.columns(kRstSentColumns));
         // Rarely needed, so only then is the whole line put together without its token.
         if (code.empty())
             code = modeCodeOf(readColumns(sourceLine, m_withoutToken));
@@ -190,35 +189,37 @@ void QsoTranscriber::transcribeInto(std::string_view sourceLine, std::string& ou
     }
 
     // Eleven blanks, or a line too short to reach the date, repeat the date before.
-    if (std::memcmp(line.at(8), "           ", 11) != 0) {
-        std::memcpy(m_carriedDate.data(), line.at(8), m_carriedDate.size());
-        m_carriedDateSize = line.length(8, 18);
+    static_assert(kDateColumns.width() == 11);
+    if (std::memcmp(line.at(kDateColumns.first), "           ", kDateColumns.width()) != 0) {
+        std::memcpy(m_carriedDate.data(), line.at(kDateColumns.first), m_carriedDate.size());
+        m_carriedDateSize = line.length(kDateColumns);
     }
     qso.putFixed(m_carriedDate.data(), m_carriedDateSize);
 
-    qso.put(line, 19, 24);
+    qso.put(line, kTimeColumns);
     qso.putFixed(m_callPiece.data(), kOwnCallWidth);
-    qso.putReport(line, 48);
+    qso.putReport(line, kRstSentColumns);
 
     if (m_provinceShown) {
         qso.putFixed(m_sentExchange.data(), kExchangeWidth);
     } else {
         qso.put(' ');
-        qso.put(line, 1, 6);
+        qso.put(line, kSerialColumns);
     }
 
     qso.put(' ');
-    qso.put(line, 34, 47);
-    qso.putReport(line, 52);
+    qso.put(line, kWorkedCallColumns);
+    qso.putReport(line, kRstReceivedColumns);
 
-    // Columns 55-59 with trailing blanks dropped, right-aligned. Column 60 never counts, so a
-    // line that ends inside the exchange keeps every character it has. Past the line's end
-    // the window holds blanks, which are dropped all the same.
-    std::size_t exchange = 5;
-    while (exchange > 0 && *line.at(55 + exchange - 1) == ' ')
+    // The received exchange with trailing blanks dropped, right-aligned. The column after it
+    // never counts, so a line that ends inside the exchange keeps every character it has.
+    // Past the line's end the window holds blanks, which are dropped all the same.
+    const std::size_t exchangeColumn = kReceivedExchangeColumns.first;
+    std::size_t exchange = kReceivedExchangeColumns.width();
+    while (exchange > 0 && *line.at(exchangeColumn + exchange - 1) == ' ')
         --exchange;
     qso.putBlanks(kExchangeWidth - exchange);
-    qso.putFixed(line.at(55), exchange);
+    qso.putFixed(line.at(exchangeColumn), exchange);
     out += qso.text();
 }
 

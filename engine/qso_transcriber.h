@@ -1,26 +1,19 @@
 #pragma once
 
 #include "contest_entry.h"
+#include "listing_columns.h"
 
 #include <array>
-
 #include <string>
 #include <string_view>
 
 namespace quenlo {
 
-// Columns first..last (1-based, inclusive) of a line; shorter or empty past its end.
-[[nodiscard]] inline std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
-    if (line.size() < first)
-        return {};
-    return line.substr(first - 1, last - first + 1);
-}
-
 // A line that makes no QSO line: empty, or nothing but blanks and TABs.
 [[nodiscard]] bool isBlankLine(std::string_view line);
 
 // A source line as the transcription reads its columns: with the mode token that may stand
-// at columns 34-37 taken out, so that every later value moves four columns to the left.
+// at kModeTokenColumns taken out, so that every later value moves four columns to the left.
 struct SourceColumns {
     std::string_view line;  // the line without its token
     std::string_view token; // the token taken out ("CW  ", "SSB " ...), or empty

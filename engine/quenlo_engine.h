@@ -3,18 +3,33 @@
 // The conversion engine: the standard library only, no windows.
 //
 // Data flow of one conversion:
-//   ContestEntry (what the operator declared, contest_entry.h)
+//   ContestEntry (what the operator declared, contest_entry.h; its bands in contest_bands.h)
 //     -> validateEntry: the first broken rule as an EntryProblem, or nothing
+//        (firstCategoryConflict, cabrillo_category.h: options no panel can hold)
 //     -> ConversionRun::run (conversion_run.h):
 //          SourceLineReader counts the listing's lines (line_reader.h),
-//          the header block with categoryText, the soapbox and credit lines,
-//          SourceLineReader again -> QsoTranscriber::transcribe (qso_transcriber.h) per line,
-//          "END-OF-LOG:", progress to a ProgressSink,
-//          the finished file moved into place; failures as IoError (io_error.h).
+//          outputPathFor names the log beside the listing (output_path.h),
+//          SaveFile opens a temporary beside it (save_file.h),
+//          CabrilloWriter writes into it (cabrillo_writer.h): the header with categoryText
+//            (cabrillo_category.h), the soapbox and credit lines,
+//            SourceLineReader again -> QsoTranscriber::transcribeInto (qso_transcriber.h)
+//            per line, reading the columns that listing_columns.h names, "END-OF-LOG:",
+//          progress to a ProgressSink,
+//          SaveFile::commit moves the finished file into place; failures as IoError (io_error.h).
+//
+// Beside it, the check of a listing (listing_check.h), which reads it as a conversion does:
+//   checkListing -> findDuplicates (one pass: worked call, band and mode code of each line)
+//                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
 
+#include "cabrillo_category.h"
+#include "cabrillo_writer.h"
+#include "contest_bands.h"
 #include "contest_entry.h"
 #include "conversion_run.h"
 #include "io_error.h"
 #include "line_reader.h"
 #include "listing_check.h"
+#include "listing_columns.h"
+#include "output_path.h"
 #include "qso_transcriber.h"
+#include "save_file.h"

@@ -7,9 +7,11 @@
 // by "\" (a doubled "\\" is one backslash); the last bytes choose the options, the bands,
 // the existence test's answer and whether the province selector is shown.
 
+#include "cabrillo_category.h"
+#include "contest_bands.h"
 #include "contest_entry.h"
-#include "conversion_run.h"
 #include "fuzz_check.h"
+#include "output_path.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -79,12 +81,10 @@ bool passesRttyHomeTest(std::string_view callSign) {
 }
 
 std::string bandPieces(const BandSet& bands) {
-    static constexpr std::array<std::string_view, kBandCount> kPieces = {"160M ", "80M ", "40M ",
-                                                                         "20M ",  "15M ", "10M "};
     std::string pieces;
-    for (std::size_t i = 0; i < kBandCount; ++i) {
-        if (bands.contains(static_cast<ContestBand>(i)))
-            pieces += kPieces[i];
+    for (const ContestBandInfo& info : kContestBands) {
+        if (bands.contains(info.band))
+            pieces += info.categoryPiece;
     }
     return pieces;
 }
@@ -149,16 +149,7 @@ void checkOutputPath(const ContestEntry& entry) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     ContestEntry entry;
-    entry.operatorClass = input.ConsumeBool() ? OperatorClass::Multi : OperatorClass::Single;
-    entry.checkLog = input.ConsumeBool();
-    entry.mode = static_cast<ModeChoice>(input.ConsumeIntegralInRange<int>(0, 3));
-    entry.bandScope = static_cast<BandScope>(input.ConsumeIntegralInRange<int>(0, 2));
-    entry.power = static_cast<PowerClass>(input.ConsumeIntegralInRange<int>(0, 2));
-    const auto bandBits = input.ConsumeIntegral<std::uint8_t>();
-    for (std::size_t i = 0; i < kBandCount; ++i) {
-        if (bandBits & (1u << i))
-            entry.bands.insert(static_cast<ContestBand>(i));
-    }
+    quenlo::fuzz::takeCategoryOptions(input, entry);
     const bool exists = input.ConsumeBool();
     entry.provinceShown = input.ConsumeBool();
     entry.callSign = input.ConsumeRandomLengthString(32);

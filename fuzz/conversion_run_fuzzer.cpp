@@ -10,6 +10,7 @@
 // score, name, e-mail, street, city, country, operators, province text and soapbox lines,
 // each ended by "\" (a doubled "\\" is one backslash); the rest is the listing.
 
+#include "cabrillo_writer.h"
 #include "contest_entry.h"
 #include "conversion_run.h"
 #include "fuzz_check.h"
@@ -273,16 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzedDataProvider input(data, size);
     ContestEntry entry;
-    entry.mode = static_cast<ModeChoice>(input.ConsumeIntegralInRange<int>(0, 3));
-    entry.operatorClass = input.ConsumeBool() ? OperatorClass::Multi : OperatorClass::Single;
-    entry.checkLog = input.ConsumeBool();
-    entry.bandScope = static_cast<BandScope>(input.ConsumeIntegralInRange<int>(0, 2));
-    entry.power = static_cast<PowerClass>(input.ConsumeIntegralInRange<int>(0, 2));
-    const auto bandBits = input.ConsumeIntegral<std::uint8_t>();
-    for (std::size_t i = 0; i < kBandCount; ++i) {
-        if (bandBits & (1u << i))
-            entry.bands.insert(static_cast<ContestBand>(i));
-    }
+    quenlo::fuzz::takeCategoryOptions(input, entry);
     entry.provinceShown = input.ConsumeBool();
     const auto failure = static_cast<Failure>(input.ConsumeIntegralInRange<int>(0, kLastFailure));
     const auto failurePlace = input.ConsumeIntegral<std::uint16_t>();

@@ -1,7 +1,12 @@
 #pragma once
 
 // What the fuzz targets share: a check that stops the run with the failed property named,
-// so that libFuzzer keeps the input as a crash artifact, and a model of the line rules.
+// so that libFuzzer keeps the input as a crash artifact, the category options taken from
+// the input, and models of the line, file-name and province rules.
+
+#include "contest_entry.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +22,22 @@ inline void check(bool holds, const char* property) {
         return;
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();
+}
+
+// The category options from the end of the input: operator class, check log, mode, band
+// scope, power, then one byte whose low six bits mark the bands, 160m first. Any value of
+// each, including combinations the window's panel cannot hold.
+inline void takeCategoryOptions(FuzzedDataProvider& input, ContestEntry& entry) {
+    entry.operatorClass = input.ConsumeBool() ? OperatorClass::Multi : OperatorClass::Single;
+    entry.checkLog = input.ConsumeBool();
+    entry.mode = static_cast<ModeChoice>(input.ConsumeIntegralInRange<int>(0, 3));
+    entry.bandScope = static_cast<BandScope>(input.ConsumeIntegralInRange<int>(0, 2));
+    entry.power = static_cast<PowerClass>(input.ConsumeIntegralInRange<int>(0, 2));
+    const auto bandBits = input.ConsumeIntegral<std::uint8_t>();
+    for (const ContestBandInfo& info : kContestBands) {
+        if (bandBits & (1u << static_cast<unsigned>(info.band)))
+            entry.bands.insert(info.band);
+    }
 }
 
 // The lines by the rules alone: the data ends at the first Ctrl-Z; CR LF, CR and LF each

@@ -9,6 +9,7 @@
 // them and the transcriber must keep the line whole.
 
 #include "fuzz_check.h"
+#include "listing_columns.h"
 #include "qso_transcriber.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,7 +21,12 @@
 
 namespace {
 
+using quenlo::ColumnRange;
 using quenlo::ContestEntry;
+using quenlo::isDigit;
+using quenlo::kDateColumns, quenlo::kFrequencyColumns, quenlo::kModeTokenColumns,
+    quenlo::kReceivedExchangeColumns, quenlo::kRstReceivedColumns, quenlo::kRstSentColumns,
+    quenlo::kSerialColumns, quenlo::kTimeColumns, quenlo::kWorkedCallColumns;
 using quenlo::ModeChoice;
 using quenlo::fuzz::check;
 
@@ -36,19 +42,15 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-// Columns a-b (1-based), shorter or empty past the end of the line.
-std::string columns(const std::string& line, std::size_t a, std::size_t b) {
-    return line.size() < a ? std::string() : line.substr(a - 1, b - a + 1);
+// The columns of a range, shorter or empty past the end of the line.
+std::string columns(const std::string& line, ColumnRange range) {
+    return line.size() < range.first ? std::string() : line.substr(range.first - 1, range.width());
 }
 
-std::string report(const std::string& line, std::size_t column) {
-    if (line.size() >= column && line[column - 1] == ' ')
-        return columns(line, column + 1, column + 2) + " ";
-    return columns(line, column, column + 2);
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+std::string report(const std::string& line, ColumnRange range) {
+    if (line.size() >= range.first && line[range.first - 1] == ' ')
+        return columns(line, {range.first + 1, range.last}) + " ";
+    return columns(line, range);
 }
 
 // The token decides first, then the form of the RST sent (three digits: CW, a blank and
@@ -58,7 +60,7 @@ std::string modeCode(const std::string& line, const std::string& removedToken) {
         return "CW";
     if (removedToken == "SSB " || removedToken == "LSB " || removedToken == "USB ")
         return "PH";
-    const std::string rst = columns(line, 48, 50);
+    const std::string rst = columns(line, kRstSentColumns);
     if (rst.size() == 3 && isDigit(rst[0]) && isDigit(rst[1]) && isDigit(rst[2]))
         return "CW";
     if (rst.size() == 3 && rst[0] == ' ' && isDigit(rst[1]) && isDigit(rst[2]))
@@ -83,31 +85,31 @@ public:
         static constexpr std::array<std::string_view, 5> kTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
         std::string removedToken;
         for (std::string_view token : kTokens) {
-            if (columns(line, 34, 37) == token) {
+            if (columns(line, kModeTokenColumns) == token) {
                 removedToken = token;
-                line.erase(33, 4);
+                line.erase(kModeTokenColumns.first - 1, kModeTokenColumns.width());
                 break;
             }
         }
-        std::string out = "QSO: " + columns(line, 28, 32) + " ";
+        std::string out = "QSO: " + columns(line, kFrequencyColumns) + " ";
         if (m_entry.mode == ModeChoice::RTTY)
             out += "RY";
         else
             out += modeCode(line, removedToken);
-        const std::string date = columns(line, 8, 18);
+        const std::string date = columns(line, kDateColumns);
         if (date.find_first_not_of(' ') != std::string::npos)
             m_date = date;
-        out += m_date + columns(line, 19, 24);
+        out += m_date + columns(line, kTimeColumns);
         out +=
             oneLine(std::string(quenlo::fuzz::withoutBlanksAround(m_entry.callSign)) + std::string(16, ' '))
                 .substr(0, 14);
-        out += report(line, 48);
+        out += report(line, kRstSentColumns);
         if (m_entry.provinceShown)
             out += std::string(6, ' ') + provinceLetter(m_entry.provinceText);
         else
-            out += " " + columns(line, 1, 6);
-        out += " " + columns(line, 34, 47) + report(line, 52);
-        std::string exchange = columns(line, 55, 59);
+            out += " " + columns(line, kSerialColumns);
+        out += " " + columns(line, kWorkedCallColumns) + report(line, kRstReceivedColumns);
+        std::string exchange = columns(line, kReceivedExchangeColumns);
         while (!exchange.empty() && exchange.back() == ' ')
             exchange.pop_back();
         const std::string padded = std::string(10, ' ') + exchange;

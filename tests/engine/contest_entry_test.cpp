@@ -388,5 +388,64 @@ TEST(CategoryText, Table) {
     }
 }
 
+TEST(FirstCategoryConflict, FirstInOrderAndNoneForGreyedOutChoices) {
+    using C = CategoryConflict;
+    using M = ModeChoice;
+    using S = BandScope;
+    struct Case {
+        const char* tag;
+        OperatorClass operatorClass = OperatorClass::Single;
+        ModeChoice mode = M::Mixed;
+        BandScope scope = S::AllBands;
+        PowerClass power = PowerClass::High;
+        bool checkLog = false;
+        std::optional<CategoryConflict> expected;
+    };
+    const Case cases[] = {
+        {.tag = "multi CW three bands: the mode first",
+         .operatorClass = OperatorClass::Multi,
+         .mode = M::CW,
+         .scope = S::ThreeBands,
+         .expected = C::MultiWithCwOrPhone},
+        {.tag = "multi phone, even as a check log",
+         .operatorClass = OperatorClass::Multi,
+         .mode = M::Phone,
+         .checkLog = true,
+         .expected = C::MultiWithCwOrPhone},
+        {.tag = "multi RTTY single band: multi before RTTY",
+         .operatorClass = OperatorClass::Multi,
+         .mode = M::RTTY,
+         .scope = S::SingleBand,
+         .expected = C::BandScopeWithMulti},
+        {.tag = "RTTY three bands",
+         .mode = M::RTTY,
+         .scope = S::ThreeBands,
+         .expected = C::BandScopeWithRtty},
+        {.tag = "phone three bands",
+         .mode = M::Phone,
+         .scope = S::ThreeBands,
+         .expected = C::ThreeBandsWithCwOrPhone},
+        {.tag = "CW QRP all bands", .mode = M::CW, .power = PowerClass::QRP, .expected = C::NoCategory},
+        {.tag = "phone QRP all bands as a check log",
+         .mode = M::Phone,
+         .power = PowerClass::QRP,
+         .checkLog = true},
+        {.tag = "phone QRP single band", .mode = M::Phone, .scope = S::SingleBand, .power = PowerClass::QRP},
+        {.tag = "mixed QRP three bands", .scope = S::ThreeBands, .power = PowerClass::QRP},
+        {.tag = "multi mixed QRP", .operatorClass = OperatorClass::Multi, .power = PowerClass::QRP},
+        {.tag = "multi RTTY", .operatorClass = OperatorClass::Multi, .mode = M::RTTY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ContestEntry entry = validEntry();
+        entry.operatorClass = c.operatorClass;
+        entry.mode = c.mode;
+        entry.bandScope = c.scope;
+        entry.power = c.power;
+        entry.checkLog = c.checkLog;
+        EXPECT_EQ(firstCategoryConflict(entry), c.expected);
+    }
+}
+
 } // namespace
 } // namespace quenlo

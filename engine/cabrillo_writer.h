@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cabrillo_category.h"
+#include "contest_entry.h"
+#include "qso_transcriber.h"
+#include "save_file.h"
+
+#include <string_view>
+
+namespace quenlo {
+
+// The credit line that closes the soapbox block of every file.
+inline constexpr const char* kCreditLine = "SOAPBOX: Converted to Cabrillo by Quenlo for the SPDX Contest";
+
+// Writes one Cabrillo log into a SaveFile: writeHeader once, writeQso for each listing line
+// in order, writeEnd once. Every line ends in CR LF, as Cabrillo wants on every system, and
+// no entry text can break one: a CR or LF in a value becomes a blank. Writes nothing but
+// lines, and commits nothing. Each call throws the IoError of a write that fails.
+class CabrilloWriter {
+public:
+    // Both must outlive the writer. The entry must have passed validateEntry.
+    CabrilloWriter(SaveFile& file, const ContestEntry& entry);
+
+    // START-OF-LOG, CONTEST, CALLSIGN, CATEGORY (categoryText), CLAIMED-SCORE, NAME, E-MAIL,
+    // one to three ADDRESS lines (city and country only when given), OPERATORS, a SOAPBOX
+    // line for each of the entry's, and kCreditLine.
+    void writeHeader();
+
+    // The QSO line of one listing line (as SourceLineReader returns it), transcribed by
+    // QsoTranscriber; nothing for a blank line, which log checkers reject as a QSO. Defined
+    // here, so that the loop over a million lines calls nothing more than it must.
+    void writeQso(std::string_view sourceLine) {
+        if (isBlankLine(sourceLine))
+            return;
+        m_transcriber.transcribeInto(sourceLine, m_file.buffer());
+        endLine();
+    }
+
+    // "END-OF-LOG:", the last line.
+    void writeEnd();
+
+private:
+    void endLine() {
+        m_file.buffer() += "\r\n";
+        m_file.writeIfFull();
+    }
+    void writeLine(std::string_view line);
+
+    SaveFile& m_file;
+    const ContestEntry& m_entry;
+    QsoTranscriber m_transcriber;
+};
+
+} // namespace quenlo
