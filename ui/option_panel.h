@@ -53,22 +53,22 @@ inline constexpr std::array<OptionGroup, 4> kOptionGroups = {{{"Category/Power",
                                                               {"Category/Mode", kModeButtons},
                                                               {"Category/BandScope", kScopeButtons}}};
 
+// A band box's mark is kept under kBandsKey and the band's name ("Category/Bands/160m").
 struct BandBox {
     QCheckBox* Ui::TForm1::*widget;
     ContestBand band;
-    const char* keptName; // under kBandsKey
 };
 
 inline constexpr char kBandsKey[] = "Category/Bands";
 
 // In the contest's band order, which is also the boxes' order from left to right.
 inline constexpr std::array<BandBox, kBandCount> kBandBoxes = {
-    {{&Ui::TForm1::CheckBox1, ContestBand::Band160m, "160m"},
-     {&Ui::TForm1::CheckBox2, ContestBand::Band80m, "80m"},
-     {&Ui::TForm1::CheckBox3, ContestBand::Band40m, "40m"},
-     {&Ui::TForm1::CheckBox4, ContestBand::Band20m, "20m"},
-     {&Ui::TForm1::CheckBox5, ContestBand::Band15m, "15m"},
-     {&Ui::TForm1::CheckBox6, ContestBand::Band10m, "10m"}}};
+    {{&Ui::TForm1::CheckBox1, ContestBand::Band160m},
+     {&Ui::TForm1::CheckBox2, ContestBand::Band80m},
+     {&Ui::TForm1::CheckBox3, ContestBand::Band40m},
+     {&Ui::TForm1::CheckBox4, ContestBand::Band20m},
+     {&Ui::TForm1::CheckBox5, ContestBand::Band15m},
+     {&Ui::TForm1::CheckBox6, ContestBand::Band10m}}};
 
 // CheckLog: ContestEntry::checkLog. It belongs to one contest's log and is never kept.
 inline constexpr QCheckBox* Ui::TForm1::*kCheckLogBox = &Ui::TForm1::CheckBox7;

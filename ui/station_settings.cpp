@@ -35,7 +35,9 @@ constexpr char kProvinceKey[] = "Station/Province";
 
 // The band box's key: kept by the band's name.
 QString keyOf(const BandBox& box) {
-    return QLatin1String(kBandsKey) + QLatin1Char('/') + QLatin1String(box.keptName);
+    const std::string_view name = infoOf(box.band).name;
+    return QLatin1String(kBandsKey) + QLatin1Char('/') +
+           QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // What the panel says of the category, CheckLog aside: the checked button of each group in
