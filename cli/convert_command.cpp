@@ -62,6 +62,20 @@ constexpr std::array<Word<ContestBand>, kBandCount> kBandWords = [] {
     return words;
 }();
 
+QLatin1String latin1(std::string_view word) {
+    return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+template <class Value, std::size_t N> QString wordList(const std::array<Word<Value>, N>& words) {
+    QString list;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
+        list += latin1(words[i].word);
+    }
+    return list;
+}
+
 struct Options {
     QCommandLineOption call{"call", "Call sign used in the contest; taken in upper case.", "CALL"};
     QCommandLineOption score{"score", "Claimed score, digits only; 0 when not given, as in the window.",
@@ -83,7 +97,8 @@ struct Options {
     QCommandLineOption bands{"bands", "Band scope: all (the default), three or single.", "SCOPE"};
     QCommandLineOption power{"power", "Power: high (the default), low or qrp.", "POWER"};
     QCommandLineOption band{
-        "band", "A band of --bands three or single: 160m, 80m, 40m, 20m, 15m or 10m; repeat it.", "BAND"};
+        "band", QStringLiteral("A band of --bands three or single: %1; repeat it.").arg(wordList(kBandWords)),
+        "BAND"};
     QCommandLineOption province{
         "province",
         "Province of a home station, required for a call sign starting SN, SO, SP, SQ, "
@@ -186,20 +201,6 @@ QString provinceLetters() {
     }
     const qsizetype last = letters.lastIndexOf(QLatin1Char(','));
     return last < 0 ? letters : letters.left(last) + QStringLiteral(" or") + letters.mid(last + 1);
-}
-
-QLatin1String latin1(std::string_view word) {
-    return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
-}
-
-template <class Value, std::size_t N> QString wordList(const std::array<Word<Value>, N>& words) {
-    QString list;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0)
-            list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
-        list += latin1(words[i].word);
-    }
-    return list;
 }
 
 template <class Value, std::size_t N>
