@@ -2,6 +2,7 @@
 // which must be byte for byte the file that the window writes for the same entry.
 
 #include "Unit1.h"
+#include "cli_platform.h"
 #include "fake_dialogs.h"
 
 #include <QAbstractButton>
@@ -14,33 +15,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
-constexpr int kCannotDropPrivileges = 125;
+using quenlo::test::kCannotDropPrivileges;
+using quenlo::test::withoutSystemWords;
 
-// The system's own words for a failure, which the table's rows spell as Linux does; Windows
-// words them its own way (and Wine differently again), so there only the words are left out.
-QString withoutSystemWords(QString text) {
-#ifdef Q_OS_WIN
-    static const QRegularExpression words("(Could not (read|write) [^\n]*?): [^\n]*");
-    text.replace(words, "\\1: (the system's words)");
-#endif
-    return text;
-}
-
-#ifdef Q_OS_WIN
-// Windows opens no folder as a file: it is refused, not read.
-const QString kFolderAsListing = "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: "
-                                 "(the system's words)\n";
-#else
-const QString kFolderAsListing =
-    "quenlo-convert: I/O error 21.\nquenlo-convert: Could not read %D: Is a directory\n";
-#endif
+const QString kFolderAsListing = quenlo::test::folderAsListingMessage();
 
 struct Outcome {
     int exitCode = -1;
@@ -52,18 +32,8 @@ struct Outcome {
 // writes into a read-only folder, so the denial would prove nothing).
 Outcome runCli(const QStringList& arguments, bool unprivileged = false) {
     QProcess process;
-#ifdef Q_OS_UNIX
-    if (unprivileged) {
-        process.setChildProcessModifier([] {
-            constexpr uid_t kUnprivilegedUser = 65534; // "nobody"
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 ||
-                                   setuid(kUnprivilegedUser) != 0))
-                _exit(kCannotDropPrivileges);
-        });
-    }
-#else
-    Q_UNUSED(unprivileged);
-#endif
+    if (unprivileged)
+        quenlo::test::dropRootRights(process);
     process.start(QStringLiteral(QUENLO_CONVERT), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quenlo-convert did not finish: %s", qPrintable(process.errorString()));
