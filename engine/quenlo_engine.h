@@ -5,7 +5,8 @@
 // Data flow of one conversion:
 //   ContestEntry (what the operator declared, contest_entry.h; its bands in contest_bands.h)
 //     -> validateEntry: the first broken rule as an EntryProblem, or nothing
-//        (firstCategoryConflict, cabrillo_category.h: options no panel can hold)
+//        (a caller without the window's panel first asks firstCategoryConflict,
+//        cabrillo_category.h, for options that the contest has no category for)
 //     -> ConversionRun::run (conversion_run.h):
 //          SourceLineReader counts the listing's lines (line_reader.h),
 //          outputPathFor names the log beside the listing (output_path.h),
