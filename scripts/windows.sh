@@ -37,7 +37,7 @@ packages=(
   cmake ninja-build perl dpkg-dev
   qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine64 googletest
+  wine wine64 googletest
   nsis icoutils
   fonts-dejavu-core fonts-liberation
   xvfb xauth imagemagick
