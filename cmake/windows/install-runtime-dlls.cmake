@@ -29,7 +29,9 @@ file(GET_RUNTIME_DEPENDENCIES
   DIRECTORIES "${quenlo_dll_names_dir}"
   PRE_EXCLUDE_REGEXES
     "^api-ms-win-.*\\.dll$"
-    "^(advapi32|authz|bcrypt|comctl32|comdlg32|crypt32|d2d1|d3d9|d3d11|d3d12|dcomp|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|opengl32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32)\\.dll$"
+    "^(advapi32|authz|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt)\\.dll$"
+    "^(netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version)\\.dll$"
+    "^(winmm|ws2_32|wtsapi32)\\.dll$"
   RESOLVED_DEPENDENCIES_VAR shipped_dlls
   UNRESOLVED_DEPENDENCIES_VAR unresolved_dlls)
 if(unresolved_dlls)
