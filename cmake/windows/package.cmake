@@ -17,6 +17,8 @@ endif()
 
 # --- The programs --------------------------------------------------------------------------
 
+# Stripped of what running them does not need. CPACK_STRIP_FILES stays off: its plain
+# strip would take more than that.
 install(TARGETS quenlo quenlo-convert RUNTIME DESTINATION . COMPONENT windows)
 install(CODE "
   foreach(program quenlo.exe quenlo-convert.exe)
