@@ -1,35 +1,14 @@
-# The Debian package: `cpack -G DEB` in a release build makes quenlo_<version>_<arch>.deb
-# from whatever the install() rules install, under /usr.
+# The packages, from whatever the install() rules install: on Linux `cpack -G DEB` in a
+# release build makes quenlo_<version>_<arch>.deb, under /usr; the Windows build makes the
+# portable zip and the installer (cmake/windows/package.cmake).
 
-# Debian wants the licence in usr/share/doc/<package>/copyright, in its machine-readable
-# form, and a compressed changelog beside it. The licence text comes from LICENSE, so the
-# two cannot drift apart.
+# The copyright line, for the Debian copyright file and the Windows version information,
+# comes from LICENSE, so that they cannot drift apart.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" quenlo_license)
 if(NOT quenlo_license MATCHES "Copyright \\(c\\) ([^\n]+)")
   message(FATAL_ERROR "LICENSE has no copyright line")
 endif()
-set(quenlo_copyright "${CMAKE_MATCH_1}")
-string(FIND "${quenlo_license}" "Permission is hereby granted" quenlo_permission)
-string(SUBSTRING "${quenlo_license}" ${quenlo_permission} -1 quenlo_license)
-string(STRIP "${quenlo_license}" quenlo_license)
-# In a field, each line of the text is indented by one space and an empty line is " .".
-string(REPLACE "\n\n" "\n.\n" quenlo_license "${quenlo_license}")
-string(REPLACE "\n" "\n " quenlo_license "${quenlo_license}")
-file(WRITE "${PROJECT_BINARY_DIR}/debian/copyright"
-  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-  "Upstream-Name: Quenlo\n"
-  "\n"
-  "Files: *\n"
-  "Copyright: ${quenlo_copyright}\n"
-  "License: Expat\n"
-  "\n"
-  "License: Expat\n"
-  " ${quenlo_license}\n")
-
-set(quenlo_docdir "${CMAKE_INSTALL_DATADIR}/doc/quenlo")
-install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" DESTINATION "${quenlo_docdir}")
-quenlo_compress_at_build_time(cmake/debian/changelog quenlo_changelog)
-install(FILES "${quenlo_changelog}" DESTINATION "${quenlo_docdir}")
+set(QUENLO_COPYRIGHT "${CMAKE_MATCH_1}")
 
 set(CPACK_PACKAGE_NAME quenlo)
 set(CPACK_PACKAGE_VENDOR "The Quenlo authors")
@@ -42,6 +21,37 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "entry category in its window; the log is written beside the listing and shown\n"
   "in a preview window.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+
+if(WIN32 AND NOT QUENLO_ENGINE_ONLY)
+  include("${CMAKE_CURRENT_LIST_DIR}/windows/package.cmake")
+  include(CPack)
+  return()
+endif()
+
+# Debian wants the licence in usr/share/doc/<package>/copyright, in its machine-readable
+# form, and a compressed changelog beside it.
+string(FIND "${quenlo_license}" "Permission is hereby granted" quenlo_permission)
+string(SUBSTRING "${quenlo_license}" ${quenlo_permission} -1 quenlo_license)
+string(STRIP "${quenlo_license}" quenlo_license)
+# In a field, each line of the text is indented by one space and an empty line is " .".
+string(REPLACE "\n\n" "\n.\n" quenlo_license "${quenlo_license}")
+string(REPLACE "\n" "\n " quenlo_license "${quenlo_license}")
+file(WRITE "${PROJECT_BINARY_DIR}/debian/copyright"
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: Quenlo\n"
+  "\n"
+  "Files: *\n"
+  "Copyright: ${QUENLO_COPYRIGHT}\n"
+  "License: Expat\n"
+  "\n"
+  "License: Expat\n"
+  " ${quenlo_license}\n")
+
+set(quenlo_docdir "${CMAKE_INSTALL_DATADIR}/doc/quenlo")
+install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" DESTINATION "${quenlo_docdir}")
+quenlo_compress_at_build_time(cmake/debian/changelog quenlo_changelog)
+install(FILES "${quenlo_changelog}" DESTINATION "${quenlo_docdir}")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

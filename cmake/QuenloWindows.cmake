@@ -1,7 +1,8 @@
 # Windows builds (cross-compiled with mingw-w64, see toolchain-mingw-w64.cmake): the
 # programs' icon, version information and manifest, and running the tests under Wine.
 # Included from the top-level CMakeLists.txt, after Qt is found and before the first
-# target, when the target is Windows; the build's Windows-only parts are here.
+# target, when the target is Windows; the build's Windows-only parts are here, and what
+# the packages hold is in windows/package.cmake.
 
 enable_language(RC)
 
@@ -65,21 +66,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(quenlo_windows_icon DEPENDS "${QUENLO_WINDOWS_ICON}")
 
-file(READ "${PROJECT_SOURCE_DIR}/LICENSE" quenlo_license_text)
-string(REGEX MATCH "Copyright \\(c\\) [^\n]+" QUENLO_RC_COPYRIGHT "${quenlo_license_text}")
-# "4.01" is version 4.1.0.0 to Windows.
+# Windows numbers a version with four numbers: "4.01" is 4.1.0.0. The programs' version
+# information and the installer's both take them from here.
 string(REPLACE "." ";" quenlo_version_parts "${PROJECT_VERSION}")
-list(LENGTH quenlo_version_parts quenlo_version_length)
-while(quenlo_version_length LESS 4)
-  list(APPEND quenlo_version_parts 0)
-  math(EXPR quenlo_version_length "${quenlo_version_length} + 1")
-endwhile()
-set(quenlo_version_numbers "")
+set(QUENLO_WINDOWS_VERSION_NUMBERS "")
 foreach(part IN LISTS quenlo_version_parts)
   math(EXPR part "${part} + 0")
-  list(APPEND quenlo_version_numbers ${part})
+  list(APPEND QUENLO_WINDOWS_VERSION_NUMBERS ${part})
 endforeach()
-list(JOIN quenlo_version_numbers "," QUENLO_RC_VERSION_COMMAS)
+list(LENGTH QUENLO_WINDOWS_VERSION_NUMBERS quenlo_version_length)
+while(quenlo_version_length LESS 4)
+  list(APPEND QUENLO_WINDOWS_VERSION_NUMBERS 0)
+  math(EXPR quenlo_version_length "${quenlo_version_length} + 1")
+endwhile()
 
 # quenlo_windows_program(<target> <description>)
 # Gives a shipped program its icon, version information and manifest.
@@ -87,6 +86,8 @@ function(quenlo_windows_program target description)
   set(QUENLO_RC_TARGET "${target}")
   set(QUENLO_RC_FILE_NAME "${target}.exe")
   set(QUENLO_RC_DESCRIPTION "${description}")
+  list(JOIN QUENLO_WINDOWS_VERSION_NUMBERS "," QUENLO_RC_VERSION_COMMAS)
+  set(QUENLO_RC_COPYRIGHT "Copyright (c) ${QUENLO_COPYRIGHT}")
   set(QUENLO_RC_ICON "${QUENLO_WINDOWS_ICON}")
   set(QUENLO_RC_MANIFEST "${QUENLO_WINDOWS_MANIFEST}")
   set(rc "${PROJECT_BINARY_DIR}/windows/${target}.rc")
@@ -115,7 +116,8 @@ function(quenlo_windows_executables_in dir out)
 endfunction()
 
 # quenlo_windows_finish()
-# Called at the end of the top-level CMakeLists.txt, when every target exists: the two
+# Called at the end of the top-level CMakeLists.txt, when every target exists and
+# QuenloPackaging.cmake has read the copyright line (QUENLO_COPYRIGHT) from LICENSE: the two
 # programs get their resources, and every other program (the tests) the same manifest, so
 # that paths and texts pass through them as through the programs they test.
 function(quenlo_windows_finish)

@@ -3,9 +3,10 @@
 #   1. installs the Debian packages it needs when they are missing;
 #   2. builds Qt for Windows from Debian's own source packages (the same Qt 6.4.2 as the
 #      Linux build), once, into a cache outside the clone, and reuses it afterwards;
-#   3. cross-builds Quenlo (the `windows` preset) and runs its tests under Wine;
-#   4. packs the portable zip and the installer into build/windows/ and tests the installer
-#      under Wine.
+#   3. builds GoogleTest for Windows the same way;
+#   4. runs the `windows` workflow preset: cross-builds Quenlo, runs its tests under Wine,
+#      and packs the portable zip and the installer into build/windows/ (CPack);
+#   5. tests the installer under Wine.
 # Usage: scripts/windows.sh [--qt-only]
 set -euo pipefail
 
@@ -36,8 +37,8 @@ packages=(
   cmake ninja-build perl dpkg-dev
   qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine64 googletest
-  nsis zip icoutils
+  wine wine64 googletest
+  nsis icoutils
   fonts-dejavu-core fonts-liberation
   xvfb xauth imagemagick
 )
@@ -154,10 +155,15 @@ if [ ! -f "$gtest_prefix/.quenlo-complete" ]; then
 fi
 say "GoogleTest for Windows: $gtest_prefix"
 
-# --- 4. Quenlo for Windows, tested under Wine --------------------------------------------
+# --- 4. Quenlo for Windows: built, tested under Wine, packed -----------------------------
 
+# Qt's licence texts, which the packages hold, come from its source, which a cached Qt
+# may have outlived.
+add_deb_src
+fetch_source qt6-base qtbase
 export QUENLO_WINDOWS_QT=$qt_prefix QUENLO_WINDOWS_GTEST=$gtest_prefix
-say "building Quenlo for Windows"
+export QUENLO_WINDOWS_QT_SOURCE=$cache/src/qtbase
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 # A build folder configured against another Qt or GoogleTest (an earlier recipe's, say)
 # keeps their paths in its cache: configure it afresh, or the programs would be built
 # against one Qt and packed with another.
@@ -168,18 +174,11 @@ if [ -f "$cache_file" ] && ! { grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6"
   say "the build folder knows another Qt or GoogleTest: configuring it afresh"
   fresh=(--fresh)
 fi
-cmake --preset windows "${fresh[@]}" >/dev/null
-cmake --build --preset windows --parallel "$jobs"
-say "testing Quenlo under Wine"
-ctest --preset windows --parallel "$jobs"
+say "building, testing and packing Quenlo for Windows"
+cmake --workflow --preset windows "${fresh[@]}"
 
-# --- 5. The portable zip and the installer, and the installer's test under Wine ----------
+# --- 5. The installer's test under Wine --------------------------------------------------
 
-say "packing"
-# Qt's licence texts come from its source, which a cached Qt may have outlived.
-add_deb_src
-fetch_source qt6-base qtbase
-packaging/windows/pack.sh build/windows "$qt_prefix" "$cache/src/qtbase"
 say "testing the installer under Wine"
 packaging/windows/test-installer.sh build/windows
 say "done: $(ls build/windows/quenlo-*-win64.zip build/windows/quenlo-*-setup.exe | tr '\n' ' ')"

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Makes the installer of a packed folder:
-#   packaging/windows/make-installer.sh <folder> <version> <icon> <setup.exe>
+#   packaging/windows/make-installer.sh <folder> <version> <version numbers> <copyright> \
+#     <icon> <setup.exe>
+# for instance: ... 4.01 4.1.0.0 "Copyright (c) 2026 The Quenlo authors" quenlo.ico ...
 # The folder is installed as it is; the uninstaller removes exactly its files and folders.
-# pack.sh makes the real one; the installer's test makes an older one to install over.
+# CPack makes the real one (cmake/windows/installer.cmake), with the numbers the build
+# computed; the installer's test makes an older one to install over.
 set -euo pipefail
 
 stage=$(realpath "$1")
 version=$2
-icon=$(realpath "$3")
-out=$4
+version_numbers=$3
+copyright=$4
+icon=$(realpath "$5")
+out=$6
 here=$(dirname "$(realpath "$0")")
 
 lists=$(mktemp -d)
@@ -36,15 +41,11 @@ trap 'rm -rf "$lists"' EXIT
   done
 } >"$lists/uninstall-files.nsh"
 
-# Windows wants four numbers: "4.01" is 4.1.0.0.
-IFS=. read -r -a parts <<<"$version"
-while [ ${#parts[@]} -lt 4 ]; do parts+=(0); done
-version_numbers=$((10#${parts[0]})).$((10#${parts[1]})).$((10#${parts[2]})).$((10#${parts[3]}))
-
 rm -f "$out"
 makensis -V2 -INPUTCHARSET UTF8 \
   -DVERSION="$version" \
   -DVERSION_NUMBERS="$version_numbers" \
+  -DCOPYRIGHT="$copyright" \
   -DPACKAGE_DIR="$lists" \
   -DSTAGE="$stage" \
   -DICON="$icon" \

@@ -1,6 +1,7 @@
 ; Quenlo's installer for 64-bit Windows, made by make-installer.sh:
-;   makensis -DVERSION=4.01 -DVERSION_NUMBERS=4.1.0.0 -DPACKAGE_DIR=<file lists> -DSTAGE=...
-;            -DICON=quenlo.ico -DOUTFILE=quenlo-4.01-setup.exe quenlo.nsi
+;   makensis -DVERSION=4.01 -DVERSION_NUMBERS=4.1.0.0 -DCOPYRIGHT="Copyright (c) ..."
+;            -DPACKAGE_DIR=<file lists> -DSTAGE=... -DICON=quenlo.ico
+;            -DOUTFILE=quenlo-4.01-setup.exe quenlo.nsi
 ; It installs into Program Files for every user of the machine, adds a Start-menu
 ; shortcut, offers "Open with Quenlo" for .txt files without making Quenlo their default,
 ; and registers an uninstaller. /S installs (and uninstalls) silently. Installing a new
@@ -33,7 +34,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${APP} ${VERSION} Setup"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"

@@ -12,6 +12,7 @@ build=$(realpath "$1")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup=$build/quenlo-$version-setup.exe
 [ -f "$setup" ] || { echo "test-installer.sh: no $setup" >&2; exit 1; }
+[ -f "$build/quenlo-$version-win64.zip" ] || { echo "test-installer.sh: no portable zip" >&2; exit 1; }
 
 export WINEPREFIX=$build/installer-test-prefix
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -53,13 +54,16 @@ txt_default() { # the program identifier that opens .txt files, empty when none 
 before=$(snapshot)
 default_before=$(txt_default)
 
-# The older version: this one's folder, numbered 4.00, with a plugin since dropped.
+# The older version: this one's folder, from the zip, numbered 4.00, with a plugin since
+# dropped.
 older=$(mktemp -d)
 trap 'rm -rf "$older"' EXIT
-cp -r "$build/package/quenlo-$version-win64" "$older/stage"
-echo "a plugin of the older version" >"$older/stage/platforms/qdropped.dll"
-"$(dirname "$(realpath "$0")")/make-installer.sh" "$older/stage" 4.00 "$build/windows/quenlo.ico" \
-  "$older/quenlo-4.00-setup.exe" >/dev/null
+(cd "$older" && cmake -E tar xf "$build/quenlo-$version-win64.zip")
+stage=$older/quenlo-$version-win64
+echo "a plugin of the older version" >"$stage/platforms/qdropped.dll"
+copyright=$(grep -m1 '^Copyright (c) ' "$stage/LICENSE.txt" | tr -d '\r')
+"$(dirname "$(realpath "$0")")/make-installer.sh" "$stage" 4.00 4.0.0.0 "$copyright" \
+  "$build/windows/quenlo.ico" "$older/quenlo-4.00-setup.exe" >/dev/null
 wine "$older/quenlo-4.00-setup.exe" /S
 wineserver -w
 check "the older version is installed" value_is "$uninstall_key" DisplayVersion 4.00
