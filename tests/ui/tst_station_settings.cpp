@@ -211,27 +211,26 @@ void TestStationSettings::keep_writesEveryKeyAndValueAsEarlierVersionsDid() {
     QFile file(m_store);
     // Lines end as the platform's text files do.
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("[Category]\n"
-                                                               "BandScope=Single\n"
-                                                               "Bands\\10m=false\n"
-                                                               "Bands\\15m=false\n"
-                                                               "Bands\\160m=false\n"
-                                                               "Bands\\20m=false\n"
-                                                               "Bands\\40m=true\n"
-                                                               "Bands\\80m=false\n"
-                                                               "Mode=CW\n"
-                                                               "Operator=Single\n"
-                                                               "Power=Low\n"
-                                                               "\n"
-                                                               "[Station]\n"
-                                                               "CallSign=SP5ABC/P\n"
-                                                               "City=Łódź\n"
-                                                               "Country=Polska\n"
-                                                               "Email=sp5abc@example.org\n"
-                                                               "Name=\"Jan Kowalski, Jr.\"\n"
-                                                               "Operators=SP5ABC SQ5XYZ\n"
-                                                               "Province=R - Mazowieckie\n"
-                                                               "Street=ul. Prosta 1\n"));
+    // Each value under its group, as written; the order of the groups and keys is the
+    // platform's (Windows keeps them as set, Linux sorts them).
+    QStringList kept;
+    QString group;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith('['))
+            group = line;
+        else
+            kept << group + line;
+    }
+    kept.sort();
+    QCOMPARE(
+        kept,
+        QStringList({"[Category]BandScope=Single", "[Category]Bands\\10m=false", "[Category]Bands\\15m=false",
+                     "[Category]Bands\\160m=false", "[Category]Bands\\20m=false", "[Category]Bands\\40m=true",
+                     "[Category]Bands\\80m=false", "[Category]Mode=CW", "[Category]Operator=Single",
+                     "[Category]Power=Low", "[Station]CallSign=SP5ABC/P", "[Station]City=Łódź",
+                     "[Station]Country=Polska", "[Station]Email=sp5abc@example.org",
+                     "[Station]Name=\"Jan Kowalski, Jr.\"", "[Station]Operators=SP5ABC SQ5XYZ",
+                     "[Station]Province=R - Mazowieckie", "[Station]Street=ul. Prosta 1"}));
 }
 
 void TestStationSettings::keep_nothingWrittenWhileTypingOrWhenConvertFails() {
