@@ -6,14 +6,19 @@ namespace {
 // Each radio button is described once and chooses a value no other button chooses; each group holds
 // values of one kind only.
 constexpr bool eachButtonOnce() {
-    for (const OptionGroup& group : kOptionGroups)
-        for (const OptionButton& button : group.buttons) {
-            if (button.value.index() != group.buttons.front().value.index())
+    // By index, not by address: a sanitizer build cannot compare addresses of two arrays
+    // while compiling.
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
+        for (std::size_t b = 0; b < kOptionGroups[g].buttons.size(); ++b) {
+            const OptionButton& button = kOptionGroups[g].buttons[b];
+            if (button.value.index() != kOptionGroups[g].buttons.front().value.index())
                 return false;
-            for (const OptionGroup& otherGroup : kOptionGroups)
-                for (const OptionButton& other : otherGroup.buttons)
-                    if (&other != &button && (other.widget == button.widget || other.value == button.value))
+            for (std::size_t h = 0; h < kOptionGroups.size(); ++h)
+                for (std::size_t o = 0; o < kOptionGroups[h].buttons.size(); ++o) {
+                    const OptionButton& other = kOptionGroups[h].buttons[o];
+                    if ((g != h || b != o) && (other.widget == button.widget || other.value == button.value))
                         return false;
+                }
         }
     return true;
 }
