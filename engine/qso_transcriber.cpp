@@ -66,11 +66,10 @@ public:
     }
 
     [[nodiscard]] const char* at(std::size_t column) const { return m_bytes + column - 1; }
-    // How many of columns first..last the line has.
-    [[nodiscard]] std::size_t length(std::size_t first, std::size_t last) const {
-        return m_size < first ? 0 : std::min(last, m_size) - first + 1;
+    // How many of the range's columns the line has.
+    [[nodiscard]] std::size_t length(ColumnRange range) const {
+        return m_size < range.first ? 0 : std::min(range.last, m_size) - range.first + 1;
     }
-    [[nodiscard]] std::size_t length(ColumnRange range) const { return length(range.first, range.last); }
     [[nodiscard]] std::string_view columns(ColumnRange range) const {
         return {at(range.first), length(range)};
     }
