@@ -43,7 +43,8 @@ Times measure(const quenlo::ContestEntry& entry) {
         best.conversion = std::min(best.conversion, secondsSince(start));
 
         start = Clock::now();
-        best.findings = quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {});
+        best.findings =
+            quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {}).findings;
         best.check = std::min(best.check, secondsSince(start));
     }
     return best;

@@ -131,7 +131,7 @@ int convertChild(int argc, char** argv, const fs::path& listing, int runs) {
     // The check that Convert runs before the conversion, alone.
     const auto checkAlone = [&] {
         const Clock::time_point start = Clock::now();
-        if (quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {}) != 0) {
+        if (quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {}).findings != 0) {
             std::fprintf(stderr, "the generated listing has findings\n");
             std::exit(1);
         }

@@ -4,6 +4,7 @@
 #include "entry_text.h"
 #include "quenlo_engine.h"
 #include "terminal_progress.h"
+#include "windows1250.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -313,19 +314,31 @@ std::optional<QString> readTexts(const QCommandLineParser& parser, const Options
     return std::nullopt;
 }
 
+// A finding's message in the terminal's letters. It quotes the listing in Windows-1250; most
+// messages are ASCII, which every encoding of a terminal writes the same.
+void appendForTerminal(std::string& out, const std::string& message) {
+    if (std::all_of(message.begin(), message.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        out += message;
+    else
+        out += text::fromWindows1250(QByteArray::fromStdString(message)).toLocal8Bit().toStdString();
+}
+
 // Checks the listing and prints each finding to `stream`; returns the number of findings.
 std::int64_t printFindings(const std::string& listing, const std::string& shownName, ModeChoice mode,
                            std::FILE* stream) {
     std::string out;
-    return checkListing(listing, mode, [&](const Finding& finding) {
-        out.assign(shownName);
-        out += ':';
-        out += std::to_string(finding.line);
-        out += ": ";
-        out += finding.message;
-        out += '\n';
-        writeBytes(stream, out);
-    });
+    return checkListing(listing, mode,
+                        [&](const Finding& finding) {
+                            out.assign(shownName);
+                            out += ':';
+                            out += std::to_string(finding.line);
+                            out += ": ";
+                            appendForTerminal(out, finding.message);
+                            out += '\n';
+                            writeBytes(stream, out);
+                        })
+        .findings;
 }
 
 int checkOnly(const std::string& listing, ModeChoice mode) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -65,6 +66,22 @@ SourceLineReader::SourceLineReader(const std::string& path) : m_path(path), m_bu
     // Reads go straight into our buffer, not through a second one.
     if (const int code = platform::openForReading(path, m_file))
         throw ioErrorFor(code, m_path);
+    try {
+        skipByteOrderMark();
+    } catch (...) { // no destructor runs for a constructor that throws
+        (void)platform::closeFile(m_file);
+        throw;
+    }
+}
+
+void SourceLineReader::skipByteOrderMark() {
+    // An editor that saves UTF-8 may put the mark first; taken as data it would shift every
+    // column of the first line by three.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    while (m_end < kMark.size() && fillMore()) {
+    }
+    if (std::string_view(m_buffer.data(), m_end).starts_with(kMark))
+        m_pos = kMark.size();
 }
 
 SourceLineReader::~SourceLineReader() {

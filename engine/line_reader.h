@@ -11,7 +11,8 @@ namespace quenlo {
 
 // Reads a source listing as lines, byte for byte, one buffer at a time, so a listing of
 // any size never sits in memory. CR LF, CR alone and LF alone each end a line. Ctrl-Z
-// (26) ends the data and is never consumed. Use it read-then-test:
+// (26) ends the data and is never consumed. A UTF-8 byte-order mark at the very start of
+// the file is no data and is skipped. Use it read-then-test:
 //     do { line = reader.readLine(); ... } while (!reader.atEnd());
 // so an empty source still gives one (empty) line.
 class SourceLineReader {
@@ -51,6 +52,8 @@ public:
     void close();
 
 private:
+    void skipByteOrderMark();
+
     // Reads more data behind the unread bytes, which move to the front of the buffer first;
     // the buffer grows when a line fills it. False at end of data.
     bool fillMore();

@@ -74,6 +74,56 @@ bool isCalendarDay(std::string_view piece) {
     return day <= kDaysIn[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
+// Appends a piece of the listing as a finding quotes it: a control character as \xHH, so
+// that what the listing holds is shown, never obeyed (an ESC sequence would drive a terminal).
+void appendShown(std::string& out, std::string_view piece) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    for (char c : piece) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+}
+
+// Whether the line holds a letter as UTF-8 writes it: a lead byte and its one to three
+// continuation bytes. Windows-1250 text almost never has that shape, and a listing that was
+// saved as UTF-8 has it in every line with a letter beyond ASCII.
+bool holdsUtf8Sequence(std::string_view line) {
+    const auto isContinuation = [&](std::size_t at) {
+        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0xC2 || byte > 0xF4)
+            continue;
+        const std::size_t continuations = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+        bool whole = true;
+        for (std::size_t k = 1; k <= continuations && whole; ++k)
+            whole = isContinuation(i + k);
+        if (whole)
+            return true;
+    }
+    return false;
+}
+
+// The characters of a call sign: letters, digits and "/". A blank or a control character in
+// the call column would break the QSO line's fields, or worse.
+bool isCallText(std::string_view call) {
+    return std::all_of(call.begin(), call.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '/';
+    });
+}
+
+// Whether the date columns name a day: a blank and yyyy-mm-dd of the calendar.
+bool isGoodDate(std::string_view date) {
+    return isDate(date) && isCalendarDay(date);
+}
+
 // What a Ctrl-Z leaves behind it: a line of blanks, TABs and further Ctrl-Zs drops nothing.
 bool isBlankAfterCtrlZ(std::string_view line) {
     return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
@@ -109,7 +159,7 @@ std::size_t expectedLinesOf(const std::string& path) {
 
 } // namespace
 
-std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mode) {
+ListingOutline outlineListing(const std::string& path, ModeChoice mode) {
     struct Record {
         std::uint64_t key[2];
         std::int64_t line;
@@ -119,6 +169,8 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
     // The index of a large listing fills tens of megabytes, each page first touched by a
     // push_back.
     platform::preferLargePages(records.data(), records.capacity() * sizeof(Record));
+    ListingOutline outline;
+    bool carryingWrongDate = false;
     std::string storage;
     SourceLineReader reader(path);
     std::int64_t number = 0;
@@ -128,6 +180,15 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
         if (isBlankLine(sourceLine))
             continue;
         const SourceColumns source = readColumns(sourceLine, storage);
+        // The date columns stand before any mode token.
+        const std::string_view date = columns(source.line, kDateColumns);
+        if (date.find_first_not_of(' ') != std::string_view::npos) {
+            carryingWrongDate = !isGoodDate(date);
+            if (carryingWrongDate)
+                outline.wrongDates.push_back({number, 1});
+        } else if (carryingWrongDate) {
+            ++outline.wrongDates.back().qsoLines;
+        }
         const std::string_view call = trimBlanks(columns(source.line, kWorkedCallColumns));
         const std::optional<ContestBand> band = bandOf(trimBlanks(columns(source.line, kFrequencyColumns)));
         if (call.empty() || !band)
@@ -147,7 +208,7 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
             return a.key[1] < b.key[1];
         return a.line < b.line;
     });
-    std::vector<DuplicateLine> duplicates;
+    std::vector<DuplicateLine>& duplicates = outline.duplicates;
     for (std::size_t first = 0, i = 1; i < records.size(); ++i) {
         if (records[i].key[0] == records[first].key[0] && records[i].key[1] == records[first].key[1])
             duplicates.push_back({records[i].line, records[first].line});
@@ -156,11 +217,11 @@ std::vector<DuplicateLine> findDuplicates(const std::string& path, ModeChoice mo
     }
     std::sort(duplicates.begin(), duplicates.end(),
               [](const DuplicateLine& a, const DuplicateLine& b) { return a.line < b.line; });
-    return duplicates;
+    return outline;
 }
 
-ListingCheck::ListingCheck(ModeChoice mode, std::vector<DuplicateLine> duplicates)
-    : m_rtty(mode == ModeChoice::RTTY), m_duplicates(std::move(duplicates)) {}
+ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline)
+    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)) {}
 
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
@@ -172,23 +233,31 @@ Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
 
 void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& report) {
     ++m_lineNumber;
-    auto found = [&](FindingKind kind, std::string_view text) { report(start(kind, text)); };
-    // The message is `text`, then `value` in double quotes, then `tail`.
+    // A conversion writes nothing for it and loses nothing, and the date it carries stays as
+    // it was.
+    if (isBlankLine(sourceLine))
+        return;
+    bool flawed = false;
+    auto send = [&](const Finding& finding) {
+        flawed = true;
+        report(finding);
+    };
+    auto found = [&](FindingKind kind, std::string_view text) { send(start(kind, text)); };
+    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`.
     auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
                           std::string_view tail) {
         Finding& finding = start(kind, text);
         finding.message += '"';
-        finding.message += value;
+        appendShown(finding.message, value);
         finding.message += '"';
         finding.message += tail;
-        report(finding);
+        send(finding);
     };
 
-    // A conversion writes nothing for it, so the date it carries stays as it was.
-    if (isBlankLine(sourceLine)) {
-        found(FindingKind::BlankLine, "blank line: it makes no QSO line");
-        return;
-    }
+    // First: it explains the findings of the columns that it shifts.
+    if (holdsUtf8Sequence(sourceLine))
+        found(FindingKind::SavedAsUtf8, "line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
+
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
     const std::string_view line = source.line;
 
@@ -204,13 +273,26 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     const std::string_view date = columns(line, kDateColumns);
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
-        // A wrong date is carried on to every undated line after it.
-        if (!isDate(date))
-            foundValue(FindingKind::BadDate, "date ", trimBlanks(date), " is not in yyyy-mm-dd form");
-        else if (!isCalendarDay(date))
-            foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date), " is no day of the calendar");
+        m_carryingWrongDate = !isGoodDate(date);
+        if (m_carryingWrongDate) {
+            // A wrong date is carried on to every undated line after it: the finding counts them.
+            std::int64_t carriers = 1;
+            if (m_nextWrongDate < m_outline.wrongDates.size() &&
+                m_outline.wrongDates[m_nextWrongDate].line == m_lineNumber)
+                carriers = m_outline.wrongDates[m_nextWrongDate++].qsoLines;
+            const std::string carried = ": " + std::to_string(carriers) +
+                                        (carriers == 1 ? " QSO line carries it" : " QSO lines carry it");
+            if (!isDate(date))
+                foundValue(FindingKind::BadDate, "date ", trimBlanks(date),
+                           " is not in yyyy-mm-dd form" + carried);
+            else
+                foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date),
+                           " is no day of the calendar" + carried);
+        }
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
+    } else if (m_carryingWrongDate) {
+        flawed = true;
     }
 
     const std::string_view time = columns(line, kTimeColumns);
@@ -220,11 +302,16 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     static_assert(kCallWidth == 14, "the message names it");
     const std::string_view callColumns = columns(line, kWorkedCallColumns);
     const std::string_view call = trimBlanks(callColumns);
-    if (call.empty())
+    if (call.empty()) {
         found(FindingKind::NoWorkedCall, "no worked call");
-    else if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
-        foundValue(FindingKind::LongWorkedCall, "worked call ", call,
-                   " has 14 characters or more: it runs into the report");
+    } else {
+        if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
+            foundValue(FindingKind::LongWorkedCall, "worked call ", call,
+                       " has 14 characters or more: it runs into the report");
+        if (!isCallText(call))
+            foundValue(FindingKind::WorkedCallCharacters, "worked call ", call,
+                       " holds characters no call sign has");
+    }
 
     // A line that ends early is reported once, not once for each field it lacks.
     constexpr std::string_view kNotAReport = " is neither three digits nor a blank and two digits";
@@ -239,28 +326,48 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     else if (trimBlanks(columns(line, kReceivedExchangeColumns)).empty())
         found(FindingKind::NoReceivedExchange, "no received exchange");
 
-    if (m_nextDuplicate == m_duplicates.size() || m_duplicates[m_nextDuplicate].line != m_lineNumber)
+    const std::vector<DuplicateLine>& duplicates = m_outline.duplicates;
+    if (m_nextDuplicate < duplicates.size() && duplicates[m_nextDuplicate].line == m_lineNumber) {
+        const std::int64_t earlier = duplicates[m_nextDuplicate++].earlierLine;
+        if (band) { // no band only with the outline of another listing
+            Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
+            finding.earlierLine = earlier;
+            finding.message += std::to_string(earlier);
+            finding.message += ": ";
+            appendShown(finding.message, call);
+            finding.message += " on ";
+            finding.message += infoOf(*band).name;
+            finding.message += ", ";
+            finding.message += m_rtty ? std::string_view("RY") : modeCodeOf(source);
+            send(finding);
+        }
+    }
+    if (flawed) {
+        ++m_flawedLines;
+        m_lastFlawedLine = m_lineNumber;
+    }
+}
+
+void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t dropped,
+                                     const FindingHandler& report) {
+    if (dropped == 0)
         return;
-    const std::int64_t earlier = m_duplicates[m_nextDuplicate++].earlierLine;
-    if (!band) // only with duplicates of another listing
-        return;
-    Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
-    finding.earlierLine = earlier;
-    finding.message += std::to_string(earlier);
-    finding.message += ": ";
-    finding.message += call;
-    finding.message += " on ";
-    finding.message += infoOf(*band).name;
-    finding.message += ", ";
-    finding.message += m_rtty ? std::string_view("RY") : modeCodeOf(source);
+    Finding& finding = start(FindingKind::DataAfterCtrlZ, "Ctrl-Z ends the data here: ");
+    finding.line = ctrlZLine;
+    finding.message += std::to_string(dropped);
+    finding.message += dropped == 1 ? " line after it that is not blank makes no QSO line"
+                                    : " lines after it that are not blank make no QSO lines";
+    // On the line it cuts short, which may be flawed already, or on a line of its own.
+    if (m_lastFlawedLine != ctrlZLine)
+        ++m_flawedLines;
     report(finding);
 }
 
-std::int64_t checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    ListingCheck check(mode, findDuplicates(path, mode));
-    std::int64_t count = 0;
+ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
+    ListingCheck check(mode, outlineListing(path, mode));
+    ListingCheckCount count;
     const FindingHandler counting = [&](const Finding& finding) {
-        ++count;
+        ++count.findings;
         report(finding);
     };
     SourceLineReader reader(path);
@@ -279,18 +386,10 @@ std::int64_t checkListing(const std::string& path, ModeChoice mode, const Findin
             if (!isBlankAfterCtrlZ(reader.readLineThroughCtrlZ()))
                 ++dropped;
         } while (!reader.atFileEnd());
-        if (dropped > 0) {
-            Finding finding{.line = ctrlZLine,
-                            .kind = FindingKind::DataAfterCtrlZ,
-                            .message =
-                                "Ctrl-Z ends the data here: " + std::to_string(dropped) +
-                                (dropped == 1 ? " line after it that is not blank makes no QSO line"
-                                              : " lines after it that are not blank make no QSO lines"),
-                            .earlierLine = 0};
-            counting(finding);
-        }
+        check.checkDroppedLines(ctrlZLine, dropped, counting);
     }
     reader.close();
+    count.flawedLines = check.flawedLines();
     return count;
 }
 

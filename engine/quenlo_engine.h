@@ -19,7 +19,7 @@
 //          SaveFile::commit moves the finished file into place; failures as IoError (io_error.h).
 //
 // Beside it, the check of a listing (listing_check.h), which reads it as a conversion does:
-//   checkListing -> findDuplicates (one pass: worked call, band and mode code of each line)
+//   checkListing -> outlineListing (one pass: duplicates, and the lines that carry a wrong date)
 //                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
 
 #include "cabrillo_category.h"

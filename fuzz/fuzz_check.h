@@ -40,10 +40,12 @@ inline void takeCategoryOptions(FuzzedDataProvider& input, ContestEntry& entry) 
     }
 }
 
-// The lines by the rules alone: the data ends at the first Ctrl-Z; CR LF, CR and LF each
-// end a line; read-then-test, so a line end right at the end adds no line and empty data
-// is one empty line.
+// The lines by the rules alone: a UTF-8 byte-order mark first is skipped; the data ends at
+// the first Ctrl-Z; CR LF, CR and LF each end a line; read-then-test, so a line end right at
+// the end adds no line and empty data is one empty line.
 inline std::vector<std::string> linesByTheRules(std::string_view data) {
+    if (data.starts_with("\xEF\xBB\xBF")) // a UTF-8 byte-order mark is no data
+        data.remove_prefix(3);
     data = data.substr(0, data.find('\x1a'));
     std::vector<std::string> lines;
     std::size_t pos = 0;

@@ -302,8 +302,9 @@ bool TForm1::listingAccepted(const quenlo::ContestEntry& entry) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
     quenlo::gui::ListingFindings findings;
-    (void)quenlo::checkListing(entry.sourcePath, entry.mode,
-                               [&findings](const quenlo::Finding& finding) { findings.add(finding); });
+    const quenlo::ListingCheckCount count = quenlo::checkListing(
+        entry.sourcePath, entry.mode, [&findings](const quenlo::Finding& finding) { findings.add(finding); });
+    findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
         return true;
     return m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),

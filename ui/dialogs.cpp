@@ -71,6 +71,8 @@ std::optional<QString> QtDialogs::openFileName(QWidget* parent, const QStringLis
 bool QtDialogs::warningBox(QWidget* parent, const QString& caption, const QString& text,
                            const QString& details, const QString& proceed, const QString& cancel) {
     LineKeepingMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    // The text quotes the listing: a "<b>" in a call column is shown, not taken as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* proceedButton = box.addButton(proceed, QMessageBox::AcceptRole);
     QPushButton* cancelButton = box.addButton(cancel, QMessageBox::RejectRole);
     // Enter as well as Escape keeps the log unwritten: going on must be a choice.

@@ -23,8 +23,11 @@ public:
     void add(const Finding& finding);
 
     [[nodiscard]] bool empty() const { return m_total == 0; }
-    // How many listing lines have at least one finding.
+    // How many listing lines will not read as good QSOs: as the check counted them
+    // (setFlawedLines), else those with at least one finding.
     [[nodiscard]] std::int64_t lineCount() const { return m_lines; }
+    // The check's own count, which also counts the lines that carry a wrong date.
+    void setFlawedLines(std::int64_t lines) { m_lines = lines; }
 
     // How many lines will not read as good QSOs, then up to ten findings as "line N:
     // message", one a line.

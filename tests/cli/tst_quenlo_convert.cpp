@@ -64,6 +64,7 @@ private slots:
     void failedWriteToStdout_isAnIoFailure();
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
+    void findings_quoteTheListingInTheTerminalsLetters();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -167,14 +168,13 @@ void TestQuenloConvert::commandLine_data() {
         << 0 << "%D/qq2bbb.cbr\n"
         << "" << QStringList{"Edit1=QQ2BBB", "Edit2=N",   "Edit4=S",   "RadioButton11",
                              "CheckBox6",    "CheckBox1", "CheckBox3", "CheckBox7"};
-    QTest::newRow("check with a conversion: findings to stderr, file written")
+    QTest::newRow("check with a conversion, blank line: no finding, file written")
         << "home_phone.txt" << QStringList{"--check"} + homePhone << 0 << "%D/sq0qqq.cbr\n"
-        << "%D/home_phone.txt:4: blank line: it makes no QSO line\n"
-        << homePhoneWindow;
+        << "" << homePhoneWindow;
 
-    QTest::newRow("check alone, findings") << "home_phone.txt" << QStringList{"--check", "%D/home_phone.txt"}
-                                           << 1 << "%D/home_phone.txt:4: blank line: it makes no QSO line\n"
-                                           << "" << QStringList{};
+    QTest::newRow("check alone, blank line: no finding")
+        << "home_phone.txt" << QStringList{"--check", "%D/home_phone.txt"} << 0 << ""
+        << "" << QStringList{};
     QTest::newRow("check alone, listing that does not exist")
         << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
         << "quenlo-convert: File not found.\n"
@@ -364,9 +364,15 @@ void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
     QSKIP("Windows has no device that is always full, like /dev/full");
 #endif
     const QString listing = copySample("home_phone.txt", "cli");
+    // A check has something to print only for a flawed listing: one without a worked call.
+    const QString flawed = m_dir->filePath("cli/flawed.txt");
+    QFile flawedFile(flawed);
+    QVERIFY(flawedFile.open(QIODevice::WriteOnly) &&
+            flawedFile.write("   157  2004-04-04 0712     7085                     59  59 057  \r\n") > 0);
+    flawedFile.close();
     for (const QStringList& arguments :
-         {QStringList{"--check", listing},
-          QStringList{"--call", "x", "--name", "y", "--street", "z", listing}, QStringList{"--version"}}) {
+         {QStringList{"--check", flawed}, QStringList{"--call", "x", "--name", "y", "--street", "z", listing},
+          QStringList{"--version"}}) {
         QProcess process;
         process.setStandardOutputFile("/dev/full");
         process.start(QStringLiteral(QUENLO_CONVERT), arguments);
@@ -421,6 +427,32 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"foreign_cw.txt", "x.cbr"}));
+}
+
+// A finding quotes the listing in the terminal's letters, with its control characters shown,
+// never sent: an ESC sequence in a call column must not clear the screen of whoever checks.
+void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
+    const auto qso = [](const QByteArray& call) {
+        return "   157  2004-04-04 0712     7085 SSB " + call.leftJustified(14) + " 59  59 057  \r\n";
+    };
+    QByteArray listing = qso("SP5\xA3W") + qso("SP5\x1b[2J") + qso("QQ1AAA");
+    listing[listing.lastIndexOf("0712")] = '\0';
+    const QString path = m_dir->filePath("cli/spdx.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
+    file.close();
+
+    const QByteArray expected =
+        QFile::encodeName(path) + ":1: worked call \"SP5\xC5\x81W\" holds characters no call sign has\n" +
+        QFile::encodeName(path) + ":2: worked call \"SP5\\x1B[2J\" holds characters no call sign has\n" +
+        QFile::encodeName(path) + ":3: time \"\\x00712\" is not in hhmm form\n";
+    const Outcome check = runCli({"--check", path});
+    QCOMPARE(check.out, expected);
+    QCOMPARE(check.exitCode, 1);
+    // With a conversion the same lines go to stderr, and the log is written.
+    const Outcome converted = runCli({"--check", "--call", "QQ1AAA", "--name", "N", "--street", "S", path});
+    QCOMPARE(converted.err, expected);
+    QCOMPARE(converted.exitCode, 0);
 }
 
 QTEST_MAIN(TestQuenloConvert)

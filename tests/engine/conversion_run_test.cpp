@@ -114,6 +114,22 @@ TEST(ConversionRun, BlankLinesMakeNoQsoLine) {
                     "END-OF-LOG:\r\n");
 }
 
+// A listing saved with a UTF-8 byte-order mark converts as the same listing without it: the
+// mark would otherwise shift every column of the first line by three.
+TEST(ConversionRun, ByteOrderMarkChangesNothing) {
+    const std::string listing = "   157  2004-04-04 0712     7085 QQ1AAA         59  59 057  \r\n"
+                                "   158             0713     7085 QQ2BBB         59  59 012  \r\n";
+    TempDir plain;
+    TempDir marked;
+    test::writeFile(plain.file("log.txt"), listing);
+    test::writeFile(marked.file("log.txt"), "\xEF\xBB\xBF" + listing);
+    const RunOutcome withoutMark = test::runConversion(test::sampleEntry(plain.file("log.txt")));
+    const RunOutcome withMark = test::runConversion(test::sampleEntry(marked.file("log.txt")));
+    ASSERT_EQ(withMark.failure, "");
+    EXPECT_EQ(withMark.calls, withoutMark.calls); // the same progress
+    EXPECT_EQ(test::readFile(marked.file("qq1aaa.cbr")), test::readFile(plain.file("qq1aaa.cbr")));
+}
+
 // However a caller fills the entry, a line break in a text cannot start a line of its own.
 TEST(ConversionRun, EntryTextsCannotBreakALine) {
     TempDir dir;

@@ -46,6 +46,21 @@ TEST(SourceLineReader, DividesLinesReadThenTest) {
          "abc\r\n",
          {""}},
         {"Ctrl-Z after CR", "a\r\x1a", {"a"}},
+        {"byte-order mark first is no data",
+         "\xEF\xBB\xBF"
+         "a\r\nb",
+         {"a", "b"}},
+        {"byte-order mark alone", "\xEF\xBB\xBF", {""}},
+        {"byte-order mark after the start is data",
+         "a\r\n\xEF\xBB\xBF"
+         "b",
+         {"a", "\xEF\xBB\xBF"
+               "b"}},
+        {"a mark's first two bytes are data",
+         "\xEF\xBB"
+         "a",
+         {"\xEF\xBB"
+          "a"}},
         {"NUL and high bytes are ordinary",
          std::string("a\0\xff\x80", 4) + "\r\n",
          {std::string("a\0\xff\x80", 4)}},

@@ -36,8 +36,9 @@ struct Qso {
 
 std::vector<Finding> checkFile(const std::string& path, ModeChoice mode) {
     std::vector<Finding> findings;
-    const std::int64_t count = checkListing(path, mode, [&](const Finding& f) { findings.push_back(f); });
-    EXPECT_EQ(count, static_cast<std::int64_t>(findings.size()));
+    const ListingCheckCount count =
+        checkListing(path, mode, [&](const Finding& f) { findings.push_back(f); });
+    EXPECT_EQ(count.findings, static_cast<std::int64_t>(findings.size()));
     return findings;
 }
 
@@ -80,10 +81,9 @@ TEST_F(ListingCheckTest, MixedEntryReportsEachKindAtItsLine) {
     const std::string neither = " is neither three digits nor a blank and two digits";
     const std::vector<Finding> expected = {
         {1, FindingKind::NoDate, "no date before the first QSO"},
-        {3, FindingKind::BlankLine, "blank line: it makes no QSO line"},
         {4, FindingKind::NoFrequency, "no frequency in columns 28-32"},
         {5, FindingKind::FrequencyOutsideBands, "frequency \"7250\" is outside the six contest bands (kHz)"},
-        {6, FindingKind::BadDate, "date \"2004/04/05\" is not in yyyy-mm-dd form"},
+        {6, FindingKind::BadDate, "date \"2004/04/05\" is not in yyyy-mm-dd form: 11 QSO lines carry it"},
         {7, FindingKind::BadTime, "time \"712\" is not in hhmm form"},
         {8, FindingKind::NoWorkedCall, "no worked call"},
         {9, FindingKind::LongWorkedCall,
@@ -111,10 +111,9 @@ TEST_F(ListingCheckTest, RttyEntryGivesEveryLineTheSameModeCode) {
     EXPECT_EQ(duplicates, expected);
 }
 
-TEST(ListingCheck, SampleListingReportsOnlyItsBlankLine) {
-    // Real logger lines, with tokens and right-aligned reports, must raise nothing.
-    const std::vector<Finding> expected = {{4, FindingKind::BlankLine, "blank line: it makes no QSO line"}};
-    EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), expected);
+TEST(ListingCheck, SampleListingRaisesNothing) {
+    // Real logger lines, with tokens, right-aligned reports and a blank line, must raise nothing.
+    EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), std::vector<Finding>{});
 }
 
 TEST(ListingCheck, ManyDistinctCallsEachNameTheirFirstLine) {
@@ -151,21 +150,41 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
     const Case cases[] = {
         {.name = "month 13",
          .listing = Qso{.date = "2024-13-45"}.line(),
-         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-13-45\" is no day of the calendar"}}},
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"2024-13-45\" is no day of the calendar: 1 QSO line carries it"}}},
         {.name = "30 February",
          .listing = Qso{.date = "2024-02-30"}.line(),
-         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-02-30\" is no day of the calendar"}}},
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"2024-02-30\" is no day of the calendar: 1 QSO line carries it"}}},
+        {.name = "30 February carried by the undated lines after it, blank lines aside",
+         .listing = Qso{.date = "2024-02-30", .call = "QQ9AAA"}.line() + "\r\n\r\n" + Qso{}.line() +
+                    "\r\n \t\r\n" + Qso{}.line() + "\r\n" + Qso{.call = "QQ2AAA"}.line() + "\r\n" + good +
+                    "\r\n" + Qso{.call = "QQ3AAA"}.line(),
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"2024-02-30\" is no day of the calendar: 4 QSO lines carry it"},
+                      {5, FindingKind::Duplicate, "duplicate of line 3: QQ1AAA on 40m, PH", 3},
+                      {7, FindingKind::Duplicate, "duplicate of line 3: QQ1AAA on 40m, PH", 3}}},
+        {.name = "a malformed date carried too",
+         .listing = Qso{.date = "2024-2-3"}.line() + "\n" + Qso{.call = "QQ2AAA"}.line(),
+         .expected = {{1, FindingKind::BadDate,
+                       "date \"2024-2-3\" is not in yyyy-mm-dd form: 2 QSO lines carry it"}}},
+        {.name = "blank lines between QSOs are no finding",
+         .listing = "\r\n" + good + "\r\n\r\n \t \r\n" + Qso{.call = "QQ2AAA"}.line() + "\r\n\r\n",
+         .expected = {}},
         {.name = "29 February of a leap year", .listing = Qso{.date = "2024-02-29"}.line(), .expected = {}},
         {.name = "29 February 2000", .listing = Qso{.date = "2000-02-29"}.line(), .expected = {}},
         {.name = "29 February 1900",
          .listing = Qso{.date = "1900-02-29"}.line(),
-         .expected = {{1, FindingKind::NoSuchDay, "date \"1900-02-29\" is no day of the calendar"}}},
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"1900-02-29\" is no day of the calendar: 1 QSO line carries it"}}},
         {.name = "day 0",
          .listing = Qso{.date = "2024-04-00"}.line(),
-         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-04-00\" is no day of the calendar"}}},
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"2024-04-00\" is no day of the calendar: 1 QSO line carries it"}}},
         {.name = "31 April",
          .listing = Qso{.date = "2024-04-31"}.line(),
-         .expected = {{1, FindingKind::NoSuchDay, "date \"2024-04-31\" is no day of the calendar"}}},
+         .expected = {{1, FindingKind::NoSuchDay,
+                       "date \"2024-04-31\" is no day of the calendar: 1 QSO line carries it"}}},
         {.name = "call in lower case repeats one in upper case",
          .listing = good + "\r\n" + Qso{.call = "qq1aaa"}.line(),
          .expected = {{2, FindingKind::Duplicate, "duplicate of line 1: qq1aaa on 40m, PH", 1}}},
@@ -183,8 +202,7 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
                        "Ctrl-Z ends the data here: 1 line after it that is not blank makes no QSO line"}}},
         {.name = "second Ctrl-Z inside a dropped line",
          .listing = "\x1a" + good + "\x1a" + good + "\nX",
-         .expected = {{1, FindingKind::BlankLine, "blank line: it makes no QSO line"},
-                      {1, FindingKind::DataAfterCtrlZ,
+         .expected = {{1, FindingKind::DataAfterCtrlZ,
                        "Ctrl-Z ends the data here: 2 lines after it that are not blank make no QSO lines"}}},
     };
     for (const Case& c : cases) {
@@ -194,6 +212,64 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
         test::writeFile(listing, c.listing);
         EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), c.expected);
     }
+}
+
+// A finding quotes the listing as it is, in its Windows-1250, but shows a control character
+// as \xHH: an ESC sequence in a call column must not clear the terminal that reads it.
+TEST(ListingCheck, QuotesTheListingSafely) {
+    std::string withNul = Qso{.date = "2004-04-04", .time = " 0712 ", .call = "QQ1AAA"}.line();
+    withNul[19] = '\0'; // the time's first digit
+    const std::string lines[] = {
+        Qso{.date = "2004-04-04", .call = "SP5\x1b[2J"}.line(),
+        Qso{.call = "SP5\xA3W"}.line(), // a Windows-1250 letter: not saved as UTF-8
+        withNul,
+        Qso{.call = "SP5\xC4\x84W"}.line(), // UTF-8 Ą: shifts the line and holds no call character
+        Qso{.call = "SP5 ABC"}.line(),
+        Qso{.call = "SP5\x1b[2J", .exchange = " 058"}.line(),
+    };
+    TempDir dir;
+    const std::string listing = dir.file("listing.txt");
+    test::writeFile(listing, lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n" +
+                                 lines[4] + "\r\n" + lines[5] + "\r\n");
+    const std::string noCallSign = " holds characters no call sign has";
+    const std::vector<Finding> expected = {
+        {1, FindingKind::WorkedCallCharacters, "worked call \"SP5\\x1B[2J\"" + noCallSign},
+        {2, FindingKind::WorkedCallCharacters, "worked call \"SP5\xA3W\"" + noCallSign},
+        {3, FindingKind::BadTime, "time \"\\x00712\" is not in hhmm form"},
+        {4, FindingKind::SavedAsUtf8, "line is saved as UTF-8: save the listing as ANSI (Windows-1250)"},
+        {4, FindingKind::WorkedCallCharacters, "worked call \"SP5\xC4\x84W\"" + noCallSign},
+        {5, FindingKind::WorkedCallCharacters, "worked call \"SP5 ABC\"" + noCallSign},
+        {6, FindingKind::WorkedCallCharacters, "worked call \"SP5\\x1B[2J\"" + noCallSign},
+        {6, FindingKind::Duplicate, "duplicate of line 1: SP5\\x1B[2J on 40m, PH", 1},
+    };
+    EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), expected);
+}
+
+// The warning counts the lines that will not read as good QSOs: those with a finding, and
+// the undated ones that carry a wrong date, each once.
+TEST(ListingCheck, CountsFlawedLinesOnce) {
+    const std::string text =
+        Qso{.date = "2024-02-30", .call = "QQ1AAA"}.line() + "\r\n" +
+        Qso{.call = "QQ2AAA", .exchange = ""}.line() + "\r\n\r\n" +   // carries it, and a finding
+        Qso{.call = "QQ3AAA"}.line() + "\r\n" +                       // carries it
+        Qso{.date = "2024-03-01", .call = "QQ4AAA"}.line() + "\r\n" + // good
+        Qso{.time = " 2460 ", .call = "QQ5AAA"}.line() + "\x1a" +     // a finding, then Ctrl-Z
+        Qso{.call = "QQ6AAA"}.line() + "\r\n";
+    TempDir dir;
+    const std::string listing = dir.file("listing.txt");
+    test::writeFile(listing, text);
+    const ListingCheckCount count = checkListing(listing, ModeChoice::Mixed, [](const Finding&) {});
+    EXPECT_EQ(count.findings, 4);
+    EXPECT_EQ(count.flawedLines, 4); // lines 1, 2, 4 and 6; the Ctrl-Z stands on line 6
+}
+
+// A byte-order mark is no data: the first line's columns stay where they are.
+TEST(ListingCheck, SkipsAByteOrderMark) {
+    TempDir dir;
+    const std::string listing = dir.file("listing.txt");
+    test::writeFile(listing, "\xEF\xBB\xBF" + Qso{.date = "2004-04-04"}.line() + "\r\n" +
+                                 Qso{.call = "QQ2AAA"}.line());
+    EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), std::vector<Finding>{});
 }
 
 TEST(ListingCheck, MissingListingThrowsIoError) {

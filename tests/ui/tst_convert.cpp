@@ -219,13 +219,24 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
     QCOMPARE(after.soapboxLines, before.soapboxLines);
 }
 
-// A listing with a blank line (line 2) and a date no calendar has (line 3, whose date the
-// line after it carries on).
+// One phone QSO line of the listing, with the worked call padded to its 14 columns.
+static QByteArray qsoLine(const QByteArray& date, const QByteArray& time, const QByteArray& call) {
+    return "   157 " + date.rightJustified(11) + " " + time + "     7085 SSB " + call.leftJustified(14) +
+           " 59  59 057  \r\n";
+}
+
+// A blank line (line 2), which is no finding; a date no calendar has (line 3), which the
+// line after it carries on; and findings that quote a Windows-1250 letter, an ESC sequence
+// and a NUL from the listing.
 static QByteArray flawedListing() {
-    return "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n"
-           "\r\n"
-           "   158  2004-02-30 0713     7085 SSB QQ2AAA         59  59 058  \r\n"
-           "   159             0714     7085 SSB QQ3AAA         59  59 059  \r\n";
+    return qsoLine("2004-04-04", "0712", "QQ1AAA") + "\r\n" + qsoLine("2004-02-30", "0713", "QQ2AAA") +
+           qsoLine("", "0714", "QQ3AAA") + qsoLine("2004-04-05", "0715", "SP5\xA3W") +
+           qsoLine("", "0716", "SP5\x1b[2J") +
+           qsoLine("",
+                   QByteArray("\0"
+                              "717",
+                              4),
+                   "QQ4AAA");
 }
 
 void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
@@ -240,11 +251,14 @@ void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
     QCOMPARE(m_dialogs->warnings.size(), 1);
     const FakeDialogs::Warning& warning = m_dialogs->warnings[0];
     QCOMPARE(warning.caption, QString("Warning"));
-    QCOMPARE(warning.text, QString("2 lines of the listing will not read as good QSOs at the log check:\n"
-                                   "line 2: blank line: it makes no QSO line\n"
-                                   "line 3: date \"2004-02-30\" is no day of the calendar"));
-    QCOMPARE(warning.details, QString("line 2: blank line: it makes no QSO line\n"
-                                      "line 3: date \"2004-02-30\" is no day of the calendar"));
+    const QString findings =
+        QString::fromUtf8("line 3: date \"2004-02-30\" is no day of the calendar: 2 QSO lines carry it\n"
+                          "line 5: worked call \"SP5ŁW\" holds characters no call sign has\n"
+                          "line 6: worked call \"SP5\\x1B[2J\" holds characters no call sign has\n"
+                          "line 7: time \"\\x00717\" is not in hhmm form");
+    QCOMPARE(warning.text,
+             "5 lines of the listing will not read as good QSOs at the log check:\n" + findings);
+    QCOMPARE(warning.details, findings);
     QCOMPARE(warning.proceed, QString("Convert anyway"));
     QCOMPARE(warning.cancel, QString("Cancel"));
     // Cancel: nothing written, nothing shown, every field and option as it was.
