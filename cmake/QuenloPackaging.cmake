@@ -65,7 +65,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # A placeholder under the reserved .invalid domain: it names the authors without pointing
 # at a mailbox that anyone owns.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quenlo authors <maintainers@quenlo.invalid>")
-# The dependencies are what dpkg-shlibdeps finds the programs linked against.
+# The dependencies are what dpkg-shlibdeps finds the programs linked against, and the
+# country file that a home station's score needs (/usr/share/hamradio-files/cty.csv).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
 
 include(CPack)

@@ -38,7 +38,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 googletest
-  nsis icoutils
+  nsis icoutils hamradio-files
   fonts-dejavu-core fonts-liberation
   xvfb xauth imagemagick
 )

@@ -82,6 +82,12 @@ quenlo_windows_text(/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
                     licenses/MinGW-GCC-runtime-copyright.txt)
 quenlo_windows_text(/usr/share/doc/mingw-w64-common/copyright licenses/MinGW-w64-copyright.txt)
 
+# The country file that a home station's score needs, as Debian's hamradio-files ships it,
+# with its licence (MIT). Operators refresh it before a contest; Quenlo takes a newer one
+# from its data folder first.
+install(FILES /usr/share/hamradio-files/cty.csv DESTINATION . COMPONENT windows)
+quenlo_windows_text(/usr/share/doc/hamradio-files/copyright licenses/country-files-copyright.txt)
+
 # --- The zip and the installer -------------------------------------------------------------
 
 # The zip: one folder, to unpack anywhere (a USB stick included) and run from there.
