@@ -21,12 +21,16 @@
 // Beside it, the check of a listing (listing_check.h), which reads it as a conversion does:
 //   checkListing -> outlineListing (one pass: duplicates, and the lines that carry a wrong date)
 //                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
+//
+// For scoring, the country file (country_file.h): CountryFile::load reads cty.csv ->
+//   CountryFile::resolve places a worked call as a CallCountry (call_country.h).
 
 #include "cabrillo_category.h"
 #include "cabrillo_writer.h"
 #include "contest_bands.h"
 #include "contest_entry.h"
 #include "conversion_run.h"
+#include "country_file.h"
 #include "io_error.h"
 #include "line_reader.h"
 #include "listing_check.h"

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-5compat-dev libgl-dev libjpeg-dev
   libgtest-dev libgmock-dev
+  hamradio-files # the system's cty.csv, which a country-file test reads when it is there
   fonts-liberation
   xvfb xauth
   desktop-file-utils clang-format

@@ -1,0 +1,226 @@
+#include "country_file.h"
+
+#include "io_error.h"
+#include "platform_files.h"
+#include "save_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace quenlo {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnds = "\r\n";
+constexpr std::string_view kOverrideOpeners = "([<{~";
+constexpr std::size_t kFieldsBeforeList = 9;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::string_view withoutBlanksAround(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+// The continent a code names, or nothing for a code that is none of the seven.
+std::optional<std::array<char, 2>> continentOf(std::string_view code) {
+    static constexpr std::string_view kContinents[] = {"EU", "AS", "AF", "NA", "SA", "OC", "AN"};
+    if (std::find(std::begin(kContinents), std::end(kContinents), code) == std::end(kContinents))
+        return std::nullopt;
+    return std::array<char, 2>{code[0], code[1]};
+}
+
+std::optional<int> dxccNumberOf(std::string_view text) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+char closerOf(char opener) {
+    switch (opener) {
+    case '(':
+        return ')';
+    case '[':
+        return ']';
+    case '<':
+        return '>';
+    case '{':
+        return '}';
+    default:
+        return '~';
+    }
+}
+
+// The parts of a portable call that say how the station works, not where: portable, mobile,
+// maritime and aeronautical mobile, low power, and a call area digit.
+bool saysNothingOfPlace(std::string_view part) {
+    return part.empty() || part == "P" || part == "M" || part == "MM" || part == "AM" || part == "QRP" ||
+           (part.size() == 1 && part[0] >= '0' && part[0] <= '9');
+}
+
+// Closes the file on the way out, quietly: a failure that matters has been thrown already.
+struct OpenFile {
+    platform::FileHandle handle = platform::kNoFile;
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (handle != platform::kNoFile)
+            (void)platform::closeFile(handle);
+    }
+};
+
+std::string readWhole(const std::string& path) {
+    requireRepresentablePath(path, FileAction::Read);
+    OpenFile file;
+    if (const int code = platform::openForReading(path, file.handle))
+        throw ioErrorFor(code, path);
+    std::string text;
+    std::size_t size = 0;
+    for (;;) {
+        text.resize(size + kReadChunk);
+        std::size_t got = 0;
+        if (const int code = platform::readSome(file.handle, text.data() + size, kReadChunk, got))
+            throw ioErrorFor(code, path);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    text.resize(size);
+    if (const int code = platform::closeFile(file.handle))
+        throw ioErrorFor(code, path);
+    return text;
+}
+
+} // namespace
+
+CountryFile CountryFile::load(const std::string& path) {
+    CountryFile file = parse(readWhole(path));
+    if (file.empty())
+        throw IoError("Invalid country file",
+                      failureDetail(FileAction::Read, path, "no line in the country-file format"));
+    return file;
+}
+
+CountryFile CountryFile::parse(std::string_view text) {
+    CountryFile file;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(kLineEnds), text.size());
+        file.addLine(text.substr(0, end));
+        text.remove_prefix(end);
+        // A CR LF leaves an empty line between the two, which addLine passes over.
+        if (!text.empty())
+            text.remove_prefix(1);
+    }
+    return file;
+}
+
+void CountryFile::addLine(std::string_view line) {
+    std::array<std::string_view, kFieldsBeforeList> fields;
+    for (std::string_view& field : fields) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            return; // too few fields: an empty line among them
+        field = withoutBlanksAround(line.substr(0, comma));
+        line.remove_prefix(comma + 1);
+    }
+    const std::optional<int> dxcc = dxccNumberOf(fields[2]);
+    const auto continent = continentOf(fields[3]);
+    if (!dxcc || !continent)
+        return;
+    ++m_entities;
+    CallCountry country;
+    country.dxcc = *dxcc;
+    std::copy(continent->begin(), continent->end(), country.continent);
+
+    // The list ends at its ";"; a line that lost it keeps its entries all the same.
+    std::string_view list = line.substr(0, line.find(';'));
+    while (!list.empty()) {
+        const std::size_t first = list.find_first_not_of(kBlanks);
+        if (first == std::string_view::npos)
+            break;
+        list.remove_prefix(first);
+        const std::size_t end = std::min(list.find_first_of(kBlanks), list.size());
+        addEntry(list.substr(0, end), country);
+        list.remove_prefix(end);
+    }
+}
+
+void CountryFile::addEntry(std::string_view entry, CallCountry country) {
+    const bool exact = entry.starts_with('=');
+    if (exact)
+        entry.remove_prefix(1);
+    const std::size_t nameEnd = std::min(entry.find_first_of(kOverrideOpeners), entry.size());
+    const std::string name = upperCase(entry.substr(0, nameEnd));
+    if (name.empty())
+        return;
+    std::string_view overrides = entry.substr(nameEnd);
+    for (std::size_t open = overrides.find_first_of(kOverrideOpeners); open != std::string_view::npos;
+         open = overrides.find_first_of(kOverrideOpeners)) {
+        const std::size_t close = overrides.find(closerOf(overrides[open]), open + 1);
+        if (close == std::string_view::npos)
+            break; // an override left open: the rest of the entry is dropped with it
+        // A continent override that names no continent leaves the line's.
+        if (overrides[open] == '{') {
+            if (const auto continent = continentOf(overrides.substr(open + 1, close - open - 1)))
+                std::copy(continent->begin(), continent->end(), country.continent);
+        }
+        overrides.remove_prefix(close + 1);
+    }
+    // The first line to name a prefix or call keeps it: the file repeats a few calls of a WAE
+    // area on its parent's line, with the same number and continent.
+    if (exact) {
+        m_exactCalls.try_emplace(name, country);
+    } else {
+        m_longestPrefix = std::max(m_longestPrefix, name.size());
+        m_prefixes.try_emplace(name, country);
+    }
+}
+
+std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
+    const std::string whole = upperCase(withoutBlanksAround(call));
+    if (whole.empty())
+        return std::nullopt;
+    if (const auto found = m_exactCalls.find(whole); found != m_exactCalls.end())
+        return found->second;
+
+    std::optional<std::string_view> placePart;
+    std::string_view rest = whole;
+    for (;;) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (!saysNothingOfPlace(part) && (!placePart || part.size() < placePart->size()))
+            placePart = part;
+        if (slash == std::string_view::npos)
+            break;
+        rest.remove_prefix(slash + 1);
+    }
+    if (!placePart)
+        return std::nullopt;
+    // A call without "/" was looked up whole already.
+    if (placePart->size() != whole.size()) {
+        if (const auto found = m_exactCalls.find(*placePart); found != m_exactCalls.end())
+            return found->second;
+    }
+    for (std::size_t length = std::min(placePart->size(), m_longestPrefix); length > 0; --length) {
+        if (const auto found = m_prefixes.find(placePart->substr(0, length)); found != m_prefixes.end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+} // namespace quenlo

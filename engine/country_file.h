@@ -1,0 +1,66 @@
+#pragma once
+
+#include "call_country.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quenlo {
+
+// The country file (cty.csv): which DXCC entity and continent each prefix and exact call
+// belongs to. One line per entity:
+//     prefix,name,DXCC number,continent,CQ zone,ITU zone,latitude,longitude,UTC offset,list;
+// where the list holds prefixes and exact calls ("=" first) separated by blanks. An entry may
+// carry overrides after it: "{EU}" gives it a continent of its own, while "(CQ zone)", "[ITU
+// zone]", "<lat/long>" and "~UTC offset~" say nothing that scoring needs and are dropped. An
+// area of the WAE list ("*IT9,Sicily,248,EU,...") is a line like any other: the file gives it
+// its parent's number and its own continent. A line that is not of this form (too few fields,
+// a DXCC number that is no number, a continent that is none of EU AS AF NA SA OC AN) is
+// skipped and the rest of the file still counts. LF, CR LF and CR alone end lines.
+class CountryFile {
+public:
+    // Reads the file at `path`. Throws IoError when it cannot be read, and IoError "Invalid
+    // country file" when no line in it is of the form above.
+    [[nodiscard]] static CountryFile load(const std::string& path);
+
+    // The same from text in memory: an empty result when no line is of the form.
+    [[nodiscard]] static CountryFile parse(std::string_view text);
+
+    [[nodiscard]] bool empty() const { return m_entities == 0; }
+    // The lines that were of the form.
+    [[nodiscard]] std::size_t entityCount() const { return m_entities; }
+
+    // The entity and continent of `call` (any case, blanks around it aside), or nothing when
+    // the file cannot place it:
+    //   1. the whole call as an exact call;
+    //   2. else the call split at "/", without the parts P, M, MM, AM, QRP, single digits and
+    //      empty ones: the part left, or the shortest of those left (the first of equals), as
+    //      an exact call;
+    //   3. else the longest prefix of that part in the file.
+    // A handful of hash lookups: one or two exact ones, then one per prefix length tried.
+    [[nodiscard]] std::optional<CallCountry> resolve(std::string_view call) const;
+
+private:
+    // Looked up by views into the call, with nothing copied.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using Table = std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>>;
+
+    void addLine(std::string_view line);
+    void addEntry(std::string_view entry, CallCountry country);
+
+    Table m_exactCalls;
+    Table m_prefixes;
+    std::size_t m_longestPrefix = 0;
+    std::size_t m_entities = 0;
+};
+
+} // namespace quenlo
