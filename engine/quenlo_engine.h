@@ -21,11 +21,14 @@
 // Beside it, the check of a listing (listing_check.h), which reads it as a conversion does:
 //   checkListing -> findDuplicates (one pass: worked call, band and mode code of each line)
 //                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
+// The claimed score (contest_score.h): ContestScore::add per QSO, in listing order -> a BandTally
+//   per band and the score; a home station's places from a CountryLookup (call_country.h).
 
 #include "cabrillo_category.h"
 #include "cabrillo_writer.h"
 #include "contest_bands.h"
 #include "contest_entry.h"
+#include "contest_score.h"
 #include "conversion_run.h"
 #include "io_error.h"
 #include "line_reader.h"
