@@ -24,11 +24,15 @@
 //
 // For scoring, the country file (country_file.h): CountryFile::load reads cty.csv ->
 //   CountryFile::resolve places a worked call as a CallCountry (call_country.h).
+//
+// The claimed score (contest_score.h): ContestScore::add per QSO, in listing order -> a BandTally
+//   per band and the score; a home station's places from a CountryLookup (call_country.h).
 
 #include "cabrillo_category.h"
 #include "cabrillo_writer.h"
 #include "contest_bands.h"
 #include "contest_entry.h"
+#include "contest_score.h"
 #include "conversion_run.h"
 #include "country_file.h"
 #include "io_error.h"

@@ -11,7 +11,6 @@ packages=(
   xvfb xauth
   desktop-file-utils clang-format
   dpkg-dev file lintian appstream
-  hamradio-files
 )
 if [ "${QUENLO_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)

@@ -1,0 +1,295 @@
+#include "contest_score.h"
+
+#include "listing_columns.h"
+#include "platform_files.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+
+namespace quenlo {
+namespace {
+
+// Where the country file put a call; a slot starts at NotAsked, and only a home station asks.
+enum Place : std::uint8_t {
+    Free = 0, // no call in the slot
+    NotAsked,
+    Unknown,
+    Poland,
+    Europe,
+    Elsewhere,
+};
+
+// The mode codes in the order of their bits.
+enum ModeIndex : unsigned { Cw, Ph, Ry, kModeCount };
+constexpr unsigned kNoMode = kModeCount;
+
+constexpr std::size_t kFirstTableSize = 256;
+
+unsigned modeIndexOf(std::string_view code) {
+    if (code == "CW")
+        return Cw;
+    if (code == "PH")
+        return Ph;
+    if (code == "RY")
+        return Ry;
+    return kNoMode;
+}
+
+// The provinces' letters, in the order of their multiplier bits.
+constexpr std::string_view kProvinceLetters = "BCDFGJKLMOPRSUWZ";
+static_assert(kProvinceLetters.size() == kProvinceCount);
+
+char upperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The multiplier bit of a province letter in either case, or -1 for any other text.
+int provinceBitOf(std::string_view exchange) {
+    if (exchange.size() != 1)
+        return -1;
+    const std::size_t at = kProvinceLetters.find(upperCase(exchange.front()));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+bool isSerial(std::string_view exchange) {
+    if (exchange.empty() || exchange.size() > 5)
+        return false;
+    for (char c : exchange) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// Mixes both words of a key so that its top bits, which index the table, depend on every byte.
+std::uint64_t hashOf(std::uint64_t low, std::uint64_t high) {
+    std::uint64_t h = low * 0x9E3779B97F4A7C15u ^ high * 0xC2B2AE3D27D4EB4Fu;
+    h ^= h >> 29;
+    return h * 0xBF58476D1CE4E5B9u;
+}
+
+std::size_t tableSizeLog2(std::size_t size) {
+    std::size_t log2 = 0;
+    while ((std::size_t{1} << log2) < size)
+        ++log2;
+    return log2;
+}
+
+} // namespace
+
+ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
+    : m_rtty(entry.mode == ModeChoice::RTTY), m_home(isHomeCallSign(entry.callSign)),
+      m_countries(std::move(countries)), m_slots(newTable(kFirstTableSize)), m_tableSize(kFirstTableSize),
+      m_hashShift(static_cast<unsigned>(64 - tableSizeLog2(kFirstTableSize))) {
+    if (entry.operatorClass == OperatorClass::Multi || entry.bandScope == BandScope::AllBands) {
+        m_bandsCovered.set();
+    } else {
+        for (std::size_t i = 0; i < kBandCount; ++i)
+            m_bandsCovered[i] = entry.bands.contains(static_cast<ContestBand>(i));
+    }
+    switch (entry.mode) {
+    case ModeChoice::Mixed:
+        m_modesCovered = 1u << Cw | 1u << Ph;
+        break;
+    case ModeChoice::CW:
+        m_modesCovered = 1u << Cw;
+        break;
+    case ModeChoice::Phone:
+        m_modesCovered = 1u << Ph;
+        break;
+    case ModeChoice::RTTY:
+        m_modesCovered = 1u << Ry;
+        break;
+    }
+}
+
+QsoAssessment ContestScore::add(const ScoredQso& qso) {
+    QsoAssessment verdict;
+    // The call in upper case, zero-filled, its length in the last byte: the table's key, as
+    // two words.
+    unsigned char bytes[16] = {};
+    std::uint64_t key[2] = {0, 0};
+    std::string_view call;
+    const bool inTable = qso.workedCall.size() <= kTableCallBytes;
+    if (inTable) {
+        for (std::size_t i = 0; i < qso.workedCall.size(); ++i)
+            bytes[i] = static_cast<unsigned char>(upperCase(qso.workedCall[i]));
+        bytes[sizeof bytes - 1] = static_cast<unsigned char>(qso.workedCall.size());
+        std::memcpy(key, bytes, sizeof key);
+        call = {reinterpret_cast<const char*>(bytes), qso.workedCall.size()};
+    } else {
+        m_longCall.assign(qso.workedCall);
+        for (char& c : m_longCall)
+            c = upperCase(c);
+        call = m_longCall;
+    }
+    const bool workedHome = isHomeCallSign(call);
+    const unsigned mode = m_rtty ? Ry : modeIndexOf(qso.modeCode);
+    const int province = provinceBitOf(qso.exchange);
+    if (!m_rtty) {
+        verdict.exchangeFits = workedHome ? province >= 0 : isSerial(qso.exchange);
+        verdict.modeCovered = mode != kNoMode && (m_modesCovered >> mode & 1u) != 0;
+    }
+    if (!qso.band)
+        return verdict;
+
+    const auto bandIndex = static_cast<std::size_t>(*qso.band);
+    CallSlot& slot = inTable ? findOrInsert(key[0], key[1]) : longCallSlot(call);
+    // Asked before anything is counted, so a lookup that throws leaves the tally as it was.
+    // A home station's QSO with another home station scores nothing whatever its place.
+    const bool asksCountry = !m_rtty && m_home && !workedHome && m_countries;
+    if (asksCountry) {
+        if (slot.place == NotAsked)
+            placeCall(slot, call);
+        verdict.countryKnown = slot.place != Unknown;
+    }
+
+    BandTally& row = m_rows[bandIndex];
+    ++row.qsos;
+    if (mode != kNoMode) {
+        const std::uint32_t workedBit = 1u << (bandIndex * kModeCount + mode);
+        verdict.duplicate = (slot.worked & workedBit) != 0;
+        slot.worked |= workedBit;
+    }
+    if (verdict.duplicate)
+        ++row.duplicates;
+    if (m_rtty)
+        return verdict;
+
+    verdict.bandCovered = m_bandsCovered[bandIndex];
+    if (verdict.duplicate || !verdict.exchangeFits || !verdict.bandCovered || !verdict.modeCovered)
+        return verdict;
+
+    if (!m_home) {
+        // 3 points for a home station and its province as the multiplier; nothing for any other.
+        if (!workedHome)
+            return verdict;
+        verdict.points = 3;
+        row.points += 3;
+        const auto provinceBit = static_cast<std::uint16_t>(1u << province);
+        if ((m_provinces[bandIndex] & provinceBit) == 0) {
+            m_provinces[bandIndex] |= provinceBit;
+            ++row.multipliers;
+        }
+        return verdict;
+    }
+    if (!asksCountry || (slot.place != Europe && slot.place != Elsewhere))
+        return verdict;
+    verdict.points = slot.place == Europe ? 1 : 3;
+    row.points += verdict.points;
+    if (slot.dxcc < kDxccLimit && !m_dxcc[bandIndex].test(slot.dxcc)) {
+        m_dxcc[bandIndex].set(slot.dxcc);
+        ++row.multipliers;
+    }
+    return verdict;
+}
+
+ContestScore::CallSlot& ContestScore::longCallSlot(std::string_view upperCall) {
+    const auto [it, inserted] = m_longCalls.try_emplace(std::string(upperCall));
+    if (inserted)
+        it->second = CallSlot{{0, 0}, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+    return it->second;
+}
+
+ContestScore::CallSlot& ContestScore::findOrInsert(std::uint64_t low, std::uint64_t high) {
+    // At most half full, so that a search for a new call soon meets a free slot.
+    if ((m_slotsUsed + 1) * 2 > m_tableSize)
+        growTable();
+    const std::size_t mask = m_tableSize - 1;
+    for (std::size_t at = hashOf(low, high) >> m_hashShift;; at = (at + 1) & mask) {
+        CallSlot& slot = m_slots[at];
+        if (slot.place == Free) {
+            slot = CallSlot{{low, high}, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+            ++m_slotsUsed;
+            return slot;
+        }
+        if (slot.key[0] == low && slot.key[1] == high)
+            return slot;
+    }
+}
+
+// Zero-filled memory is a table of free slots, and a large block of it comes from the system
+// untouched: a page costs nothing until a call lands in it. Large pages, where the system
+// takes the hint, spare most of the page faults and of the misses in the address cache that
+// a table of a million calls, probed at random, would cost.
+ContestScore::SlotTable ContestScore::newTable(std::size_t size) {
+    void* memory = std::calloc(size, sizeof(CallSlot));
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    platform::preferLargePages(memory, size * sizeof(CallSlot));
+    return SlotTable(static_cast<CallSlot*>(memory));
+}
+
+void ContestScore::FreeSlots::operator()(CallSlot* slots) const noexcept {
+    std::free(slots);
+}
+
+void ContestScore::growTable() {
+    SlotTable old = newTable(m_tableSize * 2);
+    old.swap(m_slots);
+    const std::size_t oldSize = m_tableSize;
+    m_tableSize *= 2;
+    --m_hashShift;
+    const std::size_t mask = m_tableSize - 1;
+    // The hash's top bits index the table, so the old slots, read in order, fill the new
+    // table nearly in order too.
+    for (std::size_t i = 0; i < oldSize; ++i) {
+        const CallSlot& slot = old[i];
+        if (slot.place == Free)
+            continue;
+        std::size_t at = hashOf(slot.key[0], slot.key[1]) >> m_hashShift;
+        while (m_slots[at].place != Free)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
+void ContestScore::placeCall(CallSlot& slot, std::string_view upperCall) {
+    const std::optional<CallCountry> country = m_countries(upperCall);
+    if (!country) {
+        slot.place = Unknown;
+        return;
+    }
+    if (country->dxcc == kPolandDxcc) {
+        slot.place = Poland;
+        return;
+    }
+    slot.place = country->inEurope() ? Europe : Elsewhere;
+    if (country->dxcc >= 0 && static_cast<std::size_t>(country->dxcc) < kDxccLimit)
+        slot.dxcc = static_cast<std::uint16_t>(country->dxcc);
+}
+
+const BandTally& ContestScore::band(ContestBand band) const {
+    return m_rows[static_cast<std::size_t>(band)];
+}
+
+BandTally ContestScore::total() const {
+    BandTally sum;
+    for (const BandTally& row : m_rows) {
+        sum.qsos += row.qsos;
+        sum.duplicates += row.duplicates;
+        sum.points += row.points;
+        sum.multipliers += row.multipliers;
+    }
+    return sum;
+}
+
+std::optional<ScoreNotComputed> ContestScore::whyNotComputed() const {
+    if (m_rtty)
+        return ScoreNotComputed::Rtty;
+    if (m_home && !m_countries)
+        return ScoreNotComputed::NoCountryFile;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> ContestScore::score() const {
+    if (whyNotComputed())
+        return std::nullopt;
+    const BandTally sum = total();
+    return sum.points * sum.multipliers;
+}
+
+} // namespace quenlo

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "call_country.h"
+#include "contest_bands.h"
+#include "contest_entry.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quenlo {
+
+// Where the country file places a worked call, given in upper case; nothing when it cannot.
+using CountryLookup = std::function<std::optional<CallCountry>(std::string_view upperCaseCall)>;
+
+// One QSO of the listing as the tally reads it. The views need to live only for the call to
+// ContestScore::add.
+struct ScoredQso {
+    std::optional<ContestBand> band; // nothing: the frequency is on none of the six bands
+    std::string_view modeCode;       // "CW" or "PH"; "RY" for an RTTY entry
+    std::string_view workedCall;     // without the blanks around it, in either case
+    std::string_view exchange;       // the received exchange, without the blanks around it
+};
+
+// Why a QSO scores what it scores, for the caller's findings. Each verdict is told on its own,
+// so a duplicate with a wrong exchange shows both; a QSO scores only when all of them hold.
+// An RTTY entry gets no verdict but the duplicate one, and a QSO on no band none but those
+// that need no band (the exchange and the mode). A home station without a country file gets
+// every verdict but countryKnown, and no points.
+struct QsoAssessment {
+    bool duplicate = false;   // the same worked call, band and mode code as an earlier QSO
+    bool exchangeFits = true; // a province letter from a home station, a serial from any other
+    bool bandCovered = true;  // the entry's category covers the QSO's band
+    bool modeCovered = true;  // and its mode code
+    // A home station's QSO whose points the country file decides: false when the file cannot
+    // place the worked call. A call it places in Poland is placed, and scores nothing by rule.
+    bool countryKnown = true;
+    int points = 0; // what the QSO adds to its band's points
+    friend bool operator==(const QsoAssessment&, const QsoAssessment&) = default;
+};
+
+// One band's row of the tally.
+struct BandTally {
+    std::int64_t qsos = 0; // every QSO on the band: duplicates and those that score nothing too
+    std::int64_t duplicates = 0;
+    std::int64_t points = 0;
+    std::int64_t multipliers = 0;
+    friend bool operator==(const BandTally&, const BandTally&) = default;
+};
+
+enum class ScoreNotComputed {
+    Rtty,          // an RTTY entry: its scoring is not modelled, only QSOs and duplicates are counted
+    NoCountryFile, // a home station's points and multipliers depend on the country file, and none was given
+};
+
+// The claimed score of an entry, tallied from its QSOs one at a time in listing order: by band,
+// QSOs, duplicates, points and multipliers, and the score (all points times all multipliers).
+//
+// Built for the listing check's single pass over a listing of a million lines: adding a QSO
+// allocates nothing (but to grow the table of calls now and then) and probes one hash table,
+// keyed by the worked call in upper case, which keeps the bands and modes the call was worked
+// in and where the country file placed it, so the file is asked at most once per distinct call.
+class ContestScore {
+public:
+    // A home station (isHomeCallSign of the entry's call sign) needs `countries` for its
+    // points and multipliers; any other station never asks it. A DXCC number it gives outside
+    // 0-999 still decides the points, but adds no multiplier.
+    explicit ContestScore(const ContestEntry& entry, CountryLookup countries = {});
+
+    // Counts the next QSO and says why it scores nothing, if it does not. A mode code other
+    // than "CW", "PH" and "RY" is covered by no entry and never a duplicate. What `countries`
+    // throws passes through, and the QSO is not counted.
+    QsoAssessment add(const ScoredQso& qso);
+
+    [[nodiscard]] const BandTally& band(ContestBand band) const;
+    // The sum of the six rows.
+    [[nodiscard]] BandTally total() const;
+    // All points times all multipliers; nothing when the score is not computed.
+    [[nodiscard]] std::optional<std::int64_t> score() const;
+    [[nodiscard]] std::optional<ScoreNotComputed> whyNotComputed() const;
+
+private:
+    // Calls are told apart by these many bytes within the table; longer ones, which the
+    // listing's call columns never hold, are kept beside it.
+    static constexpr std::size_t kTableCallBytes = 15;
+    static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
+
+    // What the tally knows about one worked call.
+    struct CallSlot {
+        std::uint64_t key[2];  // the call in upper case, zero-filled, its length in the last byte
+        std::uint32_t worked;  // a bit for each band and mode code it was worked in
+        std::uint16_t dxcc;    // its DXCC number once placed, kDxccLimit for a number out of range
+        std::uint8_t place;    // Place in contest_score.cpp; 0 marks a free slot
+        std::uint8_t reserved; // keeps the slot at 24 bytes
+    };
+
+    CallSlot& longCallSlot(std::string_view upperCall);
+    CallSlot& findOrInsert(std::uint64_t low, std::uint64_t high);
+    void growTable();
+    void placeCall(CallSlot& slot, std::string_view upperCall);
+
+    bool m_rtty;
+    bool m_home;
+    CountryLookup m_countries;
+    std::bitset<kBandCount> m_bandsCovered;
+    unsigned m_modesCovered = 0; // a bit per mode code, in the order CW, PH, RY
+
+    std::array<BandTally, kBandCount> m_rows{};
+    std::array<std::uint16_t, kBandCount> m_provinces{}; // a bit per province letter
+    std::array<std::bitset<kDxccLimit>, kBandCount> m_dxcc{};
+
+    struct FreeSlots {
+        void operator()(CallSlot* slots) const noexcept;
+    };
+    using SlotTable = std::unique_ptr<CallSlot[], FreeSlots>;
+    static SlotTable newTable(std::size_t size);
+
+    SlotTable m_slots;       // open addressing, linear probing
+    std::size_t m_tableSize; // a power of two
+    std::size_t m_slotsUsed = 0;
+    unsigned m_hashShift = 0; // 64 minus log2 of the table's size: the hash's top bits index it
+    std::unordered_map<std::string, CallSlot> m_longCalls;
+    std::string m_longCall; // reused to put a long call in upper case
+};
+
+} // namespace quenlo

@@ -1,0 +1,371 @@
+#include "quenlo_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quenlo {
+
+// gtest finds these by the types' own namespace.
+void PrintTo(const QsoAssessment& a, std::ostream* os) {
+    *os << "{duplicate " << a.duplicate << ", exchangeFits " << a.exchangeFits << ", bandCovered "
+        << a.bandCovered << ", modeCovered " << a.modeCovered << ", countryKnown " << a.countryKnown
+        << ", points " << a.points << "}";
+}
+
+void PrintTo(const BandTally& t, std::ostream* os) {
+    *os << "{qsos " << t.qsos << ", duplicates " << t.duplicates << ", points " << t.points
+        << ", multipliers " << t.multipliers << "}";
+}
+
+namespace {
+
+using B = ContestBand;
+
+// The country file as these tests know it: a few calls in Europe and beyond, one the file
+// places in Poland although no home prefix starts it, and one with a DXCC number out of range.
+std::optional<CallCountry> fakeCountryOf(std::string_view call) {
+    static const std::map<std::string, CallCountry, std::less<>> kCountries = {
+        {"DL1ABC", {230, {'E', 'U'}}},  {"DL2XYZ", {230, {'E', 'U'}}},
+        {"OK1ABC", {503, {'E', 'U'}}},  {"K1ABC", {291, {'N', 'A'}}},
+        {"JA1ABC", {339, {'A', 'S'}}},  {"DL1ABC/SP", {kPolandDxcc, {'E', 'U'}}},
+        {"QQ1ODD", {4711, {'E', 'U'}}},
+    };
+    const auto it = kCountries.find(call);
+    if (it == kCountries.end())
+        return std::nullopt;
+    return it->second;
+}
+
+struct EntryOptions {
+    const char* call = "DL1AAA";
+    ModeChoice mode = ModeChoice::Mixed;
+    OperatorClass operatorClass = OperatorClass::Single;
+    BandScope bandScope = BandScope::AllBands;
+    BandSet bands;
+};
+
+ContestEntry entryOf(const EntryOptions& options) {
+    ContestEntry entry;
+    entry.callSign = options.call;
+    entry.mode = options.mode;
+    entry.operatorClass = options.operatorClass;
+    entry.bandScope = options.bandScope;
+    entry.bands = options.bands;
+    return entry;
+}
+
+// One QSO of a log and what the tally must say about it.
+struct Qso {
+    std::optional<ContestBand> band;
+    const char* mode;
+    const char* call;
+    const char* exchange;
+    QsoAssessment expected;
+};
+
+// The rows that are not all zeros.
+struct Row {
+    ContestBand band;
+    BandTally tally;
+};
+
+struct ScoreCase {
+    const char* tag;
+    EntryOptions entry;
+    bool withCountries;
+    std::vector<Qso> qsos;
+    std::vector<Row> rows;
+    std::optional<std::int64_t> score;
+    std::optional<ScoreNotComputed> notComputed = std::nullopt;
+};
+
+constexpr QsoAssessment points(int n) {
+    return {.points = n};
+}
+constexpr QsoAssessment kDuplicate{.duplicate = true};
+constexpr QsoAssessment kMisfit{.exchangeFits = false};
+constexpr QsoAssessment kOffBand{.bandCovered = false};
+constexpr QsoAssessment kOffMode{.modeCovered = false};
+constexpr QsoAssessment kUnplaced{.countryKnown = false};
+
+const EntryOptions kForeign{};
+const EntryOptions kHome{.call = "SP5AAA"};
+
+const ScoreCase kCases[] = {
+    {"foreign: 3 points from a home station, its province once per band",
+     kForeign,
+     false,
+     {
+         {B::Band20m, "CW", "SP5ABC", "R", points(3)},
+         {B::Band20m, "PH", "SP5ABC", "R", points(3)},
+         {B::Band20m, "CW", "SP5ABC", "R", kDuplicate},
+         {B::Band20m, "CW", "SQ9XYZ", "r", points(3)},
+         {B::Band20m, "PH", "3Z6AAA", "K", points(3)},
+         {B::Band40m, "CW", "HF0POL", "R", points(3)},
+         {B::Band20m, "CW", "DL2XYZ", "001", points(0)},
+     },
+     {{B::Band20m, {.qsos = 6, .duplicates = 1, .points = 12, .multipliers = 2}},
+      {B::Band40m, {.qsos = 1, .duplicates = 0, .points = 3, .multipliers = 1}}},
+     15 * 3},
+    {"foreign: a duplicate counts although the QSO it repeats scored nothing",
+     kForeign,
+     false,
+     {
+         {B::Band80m, "CW", "SP5ABC", "9 K", kMisfit},
+         {B::Band80m, "CW", "SP5ABC", "K", kDuplicate},
+     },
+     {{B::Band80m, {.qsos = 2, .duplicates = 1, .points = 0, .multipliers = 0}}},
+     0},
+    {"foreign: exchanges that do not fit the station",
+     kForeign,
+     false,
+     {
+         {B::Band40m, "CW", "SP5ABC", "9 K", kMisfit},
+         {B::Band40m, "CW", "SP6ABC", "1", kMisfit},
+         {B::Band40m, "CW", "SP7ABC", "A", kMisfit},
+         {B::Band40m, "CW", "SP8ABC", "KK", kMisfit},
+         {B::Band40m, "CW", "DL1ABC", "001X", kMisfit},
+         {B::Band40m, "CW", "DL2ABC", "123456", kMisfit},
+         {B::Band40m, "CW", "DL3ABC", "R", kMisfit},
+         {B::Band40m, "CW", "DL4ABC", "00001", points(0)},
+         {B::Band40m, "CW", "SP9ABC", "z", points(3)},
+     },
+     {{B::Band40m, {.qsos = 9, .duplicates = 0, .points = 3, .multipliers = 1}}},
+     3},
+    {"foreign: lower-case calls are the upper-case ones",
+     kForeign,
+     false,
+     {
+         {B::Band10m, "CW", "sp5abc", "R", points(3)},
+         {B::Band10m, "CW", "SP5ABC", "R", kDuplicate},
+         {B::Band10m, "PH", "Sp5aBc", "R", points(3)},
+     },
+     {{B::Band10m, {.qsos = 3, .duplicates = 1, .points = 6, .multipliers = 1}}},
+     6},
+    {"single-band entry: the other bands score nothing but are counted",
+     {.bandScope = BandScope::SingleBand, .bands = {B::Band20m}},
+     false,
+     {
+         {B::Band20m, "CW", "SP5ABC", "R", points(3)},
+         {B::Band40m, "CW", "SP5ABC", "R", kOffBand},
+         {B::Band40m, "CW", "SP5ABC", "R", {.duplicate = true, .bandCovered = false}},
+     },
+     {{B::Band20m, {.qsos = 1, .duplicates = 0, .points = 3, .multipliers = 1}},
+      {B::Band40m, {.qsos = 2, .duplicates = 1, .points = 0, .multipliers = 0}}},
+     3},
+    {"three-band entry: the other three bands score nothing",
+     {.bandScope = BandScope::ThreeBands, .bands = {B::Band80m, B::Band20m, B::Band10m}},
+     false,
+     {
+         {B::Band160m, "CW", "SP5ABC", "R", kOffBand},
+         {B::Band80m, "CW", "SP5ABC", "R", points(3)},
+         {B::Band40m, "CW", "SP5ABC", "R", kOffBand},
+         {B::Band20m, "CW", "SP5ABC", "R", points(3)},
+         {B::Band15m, "CW", "SP5ABC", "R", kOffBand},
+         {B::Band10m, "CW", "SP5ABC", "R", points(3)},
+     },
+     {{B::Band160m, {.qsos = 1}},
+      {B::Band80m, {.qsos = 1, .points = 3, .multipliers = 1}},
+      {B::Band40m, {.qsos = 1}},
+      {B::Band20m, {.qsos = 1, .points = 3, .multipliers = 1}},
+      {B::Band15m, {.qsos = 1}},
+      {B::Band10m, {.qsos = 1, .points = 3, .multipliers = 1}}},
+     9 * 3},
+    {"multi-operator entry covers every band whatever its band marks",
+     {.operatorClass = OperatorClass::Multi, .bandScope = BandScope::SingleBand, .bands = {B::Band20m}},
+     false,
+     {{B::Band160m, "CW", "SP5ABC", "R", points(3)}},
+     {{B::Band160m, {.qsos = 1, .points = 3, .multipliers = 1}}},
+     3},
+    {"CW entry: phone QSOs score nothing",
+     {.mode = ModeChoice::CW},
+     false,
+     {
+         {B::Band80m, "PH", "SP5ABC", "R", kOffMode},
+         {B::Band80m, "CW", "SP5ABC", "R", points(3)},
+     },
+     {{B::Band80m, {.qsos = 2, .points = 3, .multipliers = 1}}},
+     3},
+    {"phone entry: CW QSOs and unknown mode codes score nothing, and are never duplicates",
+     {.mode = ModeChoice::Phone},
+     false,
+     {
+         {B::Band80m, "CW", "SP5ABC", "R", kOffMode},
+         {B::Band80m, "XX", "SP5ABC", "R", kOffMode},
+         {B::Band80m, "XX", "SP5ABC", "R", kOffMode},
+     },
+     {{B::Band80m, {.qsos = 3}}},
+     0},
+    {"a QSO on no band is in no row; its exchange and mode are still judged",
+     {.mode = ModeChoice::CW},
+     false,
+     {
+         {std::nullopt, "PH", "SP5ABC", "1", {.exchangeFits = false, .modeCovered = false}},
+         {std::nullopt, "CW", "SP5ABC", "R", points(0)},
+         {B::Band80m, "CW", "SP5ABC", "R", points(3)},
+     },
+     {{B::Band80m, {.qsos = 1, .points = 3, .multipliers = 1}}},
+     3},
+    {"calls longer than the table's key are told apart by every byte",
+     kForeign,
+     false,
+     {
+         {B::Band20m, "CW", "SP5ABCDEFGHIJKLM", "R", points(3)},
+         {B::Band20m, "CW", "SP5ABCDEFGHIJKLN", "R", points(3)},
+         {B::Band20m, "CW", "sp5abcdefghijklm", "R", kDuplicate},
+         {B::Band20m, "CW", "SP5ABCDEFGHIJKL", "R", points(3)},
+     },
+     {{B::Band20m, {.qsos = 4, .duplicates = 1, .points = 9, .multipliers = 1}}},
+     9},
+    {"RTTY entry: QSOs and duplicates by band only, no verdicts, no score",
+     {.mode = ModeChoice::RTTY},
+     false,
+     {
+         {B::Band20m, "RY", "SP5ABC", "R", points(0)},
+         {B::Band20m, "RY", "SP5ABC", "123456", kDuplicate},
+         {B::Band20m, "RY", "DL1ABC", "Q", points(0)},
+         {B::Band20m, "CW", "SP5ABC", "R", kDuplicate},
+         {B::Band40m, "RY", "SP5ABC", "R", points(0)},
+     },
+     {{B::Band20m, {.qsos = 4, .duplicates = 2}}, {B::Band40m, {.qsos = 1}}},
+     std::nullopt,
+     ScoreNotComputed::Rtty},
+    {"home: 1 point in Europe, 3 beyond, a DXCC entity once per band and not per mode",
+     kHome,
+     true,
+     {
+         {B::Band20m, "CW", "DL1ABC", "001", points(1)},
+         {B::Band20m, "PH", "DL1ABC", "002", points(1)},
+         {B::Band20m, "CW", "dl1abc", "003", kDuplicate},
+         {B::Band20m, "CW", "DL2XYZ", "17", points(1)},
+         {B::Band20m, "CW", "K1ABC", "5", points(3)},
+         {B::Band20m, "PH", "JA1ABC", "99999", points(3)},
+         {B::Band40m, "CW", "DL1ABC", "001", points(1)},
+         {B::Band40m, "CW", "OK1ABC", "1", points(1)},
+     },
+     {{B::Band20m, {.qsos = 6, .duplicates = 1, .points = 9, .multipliers = 3}},
+      {B::Band40m, {.qsos = 2, .duplicates = 0, .points = 2, .multipliers = 2}}},
+     11 * 5},
+    {"home: nothing from a home station, a call placed in Poland or one the file cannot place",
+     kHome,
+     true,
+     {
+         {B::Band80m, "CW", "SP6ABC", "K", points(0)},
+         {B::Band80m, "CW", "DL1ABC/SP", "001", points(0)},
+         {B::Band80m, "CW", "QQ9ZZZ", "001", kUnplaced},
+         {B::Band80m, "CW", "QQ9ZZZ", "001", {.duplicate = true, .countryKnown = false}},
+         {B::Band80m, "CW", "QQ1ODD", "001", points(1)},
+         {B::Band80m, "CW", "DL1ABC", "001", points(1)},
+     },
+     {{B::Band80m, {.qsos = 6, .duplicates = 1, .points = 2, .multipliers = 1}}},
+     2},
+    {"home: exchanges that do not fit the station",
+     kHome,
+     true,
+     {
+         {B::Band40m, "CW", "SP6ABC", "9 K", kMisfit},
+         {B::Band40m, "CW", "SP7ABC", "1", kMisfit},
+         {B::Band40m, "CW", "DL1ABC", "001X", kMisfit},
+         {B::Band40m, "CW", "K1ABC", "123456", kMisfit},
+         {B::Band40m, "CW", "JA1ABC", "K", kMisfit},
+     },
+     {{B::Band40m, {.qsos = 5}}},
+     0},
+    {"home without a country file: QSOs and duplicates counted, no score",
+     kHome,
+     false,
+     {
+         {B::Band20m, "CW", "DL1ABC", "001", points(0)},
+         {B::Band20m, "CW", "DL1ABC", "001", kDuplicate},
+         {B::Band20m, "CW", "DL2XYZ", "1 A", kMisfit},
+     },
+     {{B::Band20m, {.qsos = 3, .duplicates = 1}}},
+     std::nullopt,
+     ScoreNotComputed::NoCountryFile},
+};
+
+TEST(ContestScore, TalliesEachLog) {
+    for (const ScoreCase& c : kCases) {
+        SCOPED_TRACE(c.tag);
+        ContestScore tally(entryOf(c.entry),
+                           c.withCountries ? CountryLookup(fakeCountryOf) : CountryLookup());
+        for (std::size_t i = 0; i < c.qsos.size(); ++i) {
+            const Qso& qso = c.qsos[i];
+            EXPECT_EQ(tally.add({qso.band, qso.mode, qso.call, qso.exchange}), qso.expected)
+                << "QSO " << i + 1 << ": " << qso.call << " " << qso.exchange;
+        }
+        BandTally sum;
+        for (const ContestBandInfo& info : kContestBands) {
+            BandTally expected;
+            for (const Row& row : c.rows) {
+                if (row.band == info.band)
+                    expected = row.tally;
+            }
+            EXPECT_EQ(tally.band(info.band), expected) << info.name;
+            sum.qsos += expected.qsos;
+            sum.duplicates += expected.duplicates;
+            sum.points += expected.points;
+            sum.multipliers += expected.multipliers;
+        }
+        EXPECT_EQ(tally.total(), sum);
+        EXPECT_EQ(tally.score(), c.score);
+        EXPECT_EQ(tally.whyNotComputed(), c.notComputed);
+    }
+}
+
+TEST(ContestScore, AsksTheCountryFileOncePerDistinctCallInUpperCase) {
+    std::vector<std::string> asked;
+    const CountryLookup recording = [&](std::string_view call) {
+        asked.emplace_back(call);
+        return fakeCountryOf(call);
+    };
+    ContestScore home(entryOf(kHome), recording);
+    for (const char* call : {"dl1abc", "DL1ABC", "K1ABC", "SP5ABC", "QQ9ZZZ", "k1abc", "QQ9ZZZ"}) {
+        for (B band : {B::Band20m, B::Band40m})
+            (void)home.add({band, "CW", call, "001"});
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"DL1ABC", "K1ABC", "QQ9ZZZ"}));
+
+    asked.clear();
+    ContestScore foreign(entryOf(kForeign), recording);
+    (void)foreign.add({B::Band20m, "CW", "DL1ABC", "001"});
+    (void)foreign.add({B::Band20m, "CW", "SP5ABC", "R"});
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(foreign.score(), 3);
+}
+
+TEST(ContestScore, ALookupThatThrowsCountsNothing) {
+    bool fail = true;
+    ContestScore tally(entryOf(kHome), [&](std::string_view call) {
+        if (fail)
+            throw std::runtime_error("country file gone");
+        return fakeCountryOf(call);
+    });
+    EXPECT_THROW((void)tally.add({B::Band20m, "CW", "DL1ABC", "001"}), std::runtime_error);
+    EXPECT_EQ(tally.total(), BandTally{});
+    fail = false;
+    EXPECT_EQ(tally.add({B::Band20m, "CW", "DL1ABC", "001"}), points(1));
+    EXPECT_EQ(tally.band(B::Band20m), (BandTally{.qsos = 1, .points = 1, .multipliers = 1}));
+}
+
+// Enough distinct calls to grow the table of calls many times: each is still found after.
+TEST(ContestScore, ManyDistinctCallsAreEachWorkedOnce) {
+    ContestScore tally(entryOf(kForeign));
+    constexpr int kCalls = 20000;
+    auto callOf = [](int i) { return "SP" + std::to_string(i % 10) + "A" + std::to_string(i); };
+    for (int i = 0; i < kCalls; ++i)
+        ASSERT_EQ(tally.add({B::Band15m, "CW", callOf(i), "R"}).points, 3) << callOf(i);
+    for (int i = 0; i < kCalls; ++i)
+        ASSERT_TRUE(tally.add({B::Band15m, "CW", callOf(i), "R"}).duplicate) << callOf(i);
+    EXPECT_EQ(tally.band(B::Band15m),
+              (BandTally{.qsos = 2 * kCalls, .duplicates = kCalls, .points = 3 * kCalls, .multipliers = 1}));
+}
+
+} // namespace
+} // namespace quenlo
