@@ -1,5 +1,6 @@
 #include "listing_check.h"
 
+#include "cabrillo_category.h"
 #include "contest_bands.h"
 #include "line_reader.h"
 #include "listing_columns.h"
@@ -16,9 +17,6 @@ namespace quenlo {
 namespace {
 
 constexpr std::size_t kCallWidth = kWorkedCallColumns.width();
-// A QSO line runs 60 to 70 bytes; guessing short reserves room for every line of a real
-// listing at once, and the room no line takes is never touched.
-constexpr std::size_t kBytesPerLineGuess = 40;
 
 bool allDigits(std::string_view text) {
     for (char c : text) {
@@ -74,6 +72,16 @@ bool isCalendarDay(std::string_view piece) {
     return day <= kDaysIn[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
+// A worked call as the contest compares calls: a-z in upper case, every other byte as it is.
+std::string upperCase(std::string_view call) {
+    std::string upper(call);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
 // Appends a piece of the listing as a finding quotes it: a control character as \xHH, so
 // that what the listing holds is shown, never obeyed (an ESC sequence would drive a terminal).
 void appendShown(std::string& out, std::string_view piece) {
@@ -88,6 +96,13 @@ void appendShown(std::string& out, std::string_view piece) {
             out += c;
         }
     }
+}
+
+// The same in double quotes.
+void appendQuoted(std::string& out, std::string_view piece) {
+    out += '"';
+    appendShown(out, piece);
+    out += '"';
 }
 
 // Whether the line holds a letter as UTF-8 writes it: a lead byte and its one to three
@@ -134,54 +149,20 @@ bool isReport(std::string_view piece) {
            isDigit(piece[2]);
 }
 
-// A QSO line's worked call (at most 14 bytes, in upper case: a log checker takes sp5abc for
-// SP5ABC), band and mode code's first letter (C, P or R tells the codes apart) in 16 bytes,
-// so that comparing two is comparing two pairs of words.
-void duplicateKeyOf(std::string_view call, ContestBand band, std::string_view modeCode,
-                    std::uint64_t (&key)[2]) {
-    unsigned char bytes[16] = {};
-    static_assert(kCallWidth + 2 == sizeof bytes);
-    std::memcpy(bytes, call.data(), std::min(call.size(), kCallWidth));
-    for (std::size_t i = 0; i < kCallWidth; ++i) {
-        if (bytes[i] >= 'a' && bytes[i] <= 'z')
-            bytes[i] = static_cast<unsigned char>(bytes[i] - 'a' + 'A');
-    }
-    bytes[kCallWidth] = static_cast<unsigned char>(band);
-    bytes[kCallWidth + 1] = static_cast<unsigned char>(modeCode.front());
-    std::memcpy(key, bytes, sizeof key);
-}
-
-// A guess at the number of lines, for reserving room: growing the index later would copy
-// all of it into new memory.
-std::size_t expectedLinesOf(const std::string& path) {
-    return static_cast<std::size_t>(platform::fileSizeOrZero(path) / kBytesPerLineGuess);
-}
-
 } // namespace
 
-ListingOutline outlineListing(const std::string& path, ModeChoice mode) {
-    struct Record {
-        std::uint64_t key[2];
-        std::int64_t line;
-    };
-    std::vector<Record> records;
-    records.reserve(expectedLinesOf(path));
-    // The index of a large listing fills tens of megabytes, each page first touched by a
-    // push_back.
-    platform::preferLargePages(records.data(), records.capacity() * sizeof(Record));
+ListingOutline outlineListing(const std::string& path) {
     ListingOutline outline;
     bool carryingWrongDate = false;
-    std::string storage;
     SourceLineReader reader(path);
     std::int64_t number = 0;
     do {
-        const std::string_view sourceLine = reader.readLineView();
+        const std::string_view line = reader.readLineView();
         ++number;
-        if (isBlankLine(sourceLine))
+        if (isBlankLine(line))
             continue;
-        const SourceColumns source = readColumns(sourceLine, storage);
         // The date columns stand before any mode token.
-        const std::string_view date = columns(source.line, kDateColumns);
+        const std::string_view date = columns(line, kDateColumns);
         if (date.find_first_not_of(' ') != std::string_view::npos) {
             carryingWrongDate = !isGoodDate(date);
             if (carryingWrongDate)
@@ -189,45 +170,19 @@ ListingOutline outlineListing(const std::string& path, ModeChoice mode) {
         } else if (carryingWrongDate) {
             ++outline.wrongDates.back().qsoLines;
         }
-        const std::string_view call = trimBlanks(columns(source.line, kWorkedCallColumns));
-        const std::optional<ContestBand> band = bandOf(trimBlanks(columns(source.line, kFrequencyColumns)));
-        if (call.empty() || !band)
-            continue;
-        Record record{{0, 0}, number};
-        duplicateKeyOf(call, *band, mode == ModeChoice::RTTY ? std::string_view("RY") : modeCodeOf(source),
-                       record.key);
-        records.push_back(record);
     } while (!reader.atEnd());
     reader.close();
-
-    // Equal keys come side by side, each run in line order; its first line is the earlier one.
-    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-        if (a.key[0] != b.key[0])
-            return a.key[0] < b.key[0];
-        if (a.key[1] != b.key[1])
-            return a.key[1] < b.key[1];
-        return a.line < b.line;
-    });
-    std::vector<DuplicateLine>& duplicates = outline.duplicates;
-    for (std::size_t first = 0, i = 1; i < records.size(); ++i) {
-        if (records[i].key[0] == records[first].key[0] && records[i].key[1] == records[first].key[1])
-            duplicates.push_back({records[i].line, records[first].line});
-        else
-            first = i;
-    }
-    std::sort(duplicates.begin(), duplicates.end(),
-              [](const DuplicateLine& a, const DuplicateLine& b) { return a.line < b.line; });
     return outline;
 }
 
-ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline)
-    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)) {}
-
+ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
+                           std::optional<std::string> entryCategory)
+    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(score),
+      m_entryCategory(std::move(entryCategory)) {}
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
     m_finding.kind = kind;
     m_finding.message.assign(text);
-    m_finding.earlierLine = 0;
     return m_finding;
 }
 
@@ -247,9 +202,7 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
                           std::string_view tail) {
         Finding& finding = start(kind, text);
-        finding.message += '"';
-        appendShown(finding.message, value);
-        finding.message += '"';
+        appendQuoted(finding.message, value);
         finding.message += tail;
         send(finding);
     };
@@ -326,19 +279,39 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     else if (trimBlanks(columns(line, kReceivedExchangeColumns)).empty())
         found(FindingKind::NoReceivedExchange, "no received exchange");
 
-    const std::vector<DuplicateLine>& duplicates = m_outline.duplicates;
-    if (m_nextDuplicate < duplicates.size() && duplicates[m_nextDuplicate].line == m_lineNumber) {
-        const std::int64_t earlier = duplicates[m_nextDuplicate++].earlierLine;
-        if (band) { // no band only with the outline of another listing
-            Finding& finding = start(FindingKind::Duplicate, "duplicate of line ");
-            finding.earlierLine = earlier;
-            finding.message += std::to_string(earlier);
-            finding.message += ": ";
-            appendShown(finding.message, call);
-            finding.message += " on ";
-            finding.message += infoOf(*band).name;
-            finding.message += ", ";
-            finding.message += m_rtty ? std::string_view("RY") : modeCodeOf(source);
+    const std::string_view modeCode = m_rtty ? std::string_view("RY") : modeCodeOf(source);
+    const std::string_view exchange = line.size() < kReceivedExchangeColumns.first
+                                          ? std::string_view()
+                                          : trimBlanks(columns(line, kReceivedExchangeColumns));
+    const QsoAssessment assessment = m_score.add({band, modeCode, call, exchange});
+    // An empty exchange has its finding above.
+    if (!assessment.exchangeFits && !exchange.empty()) {
+        Finding& finding = start(FindingKind::NoProvinceLetter, "exchange ");
+        appendQuoted(finding.message, exchange);
+        finding.message += " from ";
+        appendShown(finding.message, call);
+        if (isHomeCallSign(upperCase(call))) {
+            finding.message += " is no province letter";
+        } else {
+            finding.kind = FindingKind::NoSerialNumber;
+            finding.message += " is no serial number";
+        }
+        send(finding);
+    }
+    if (m_entryCategory) {
+        const std::string ofThisEntry = m_entryCategory->empty()
+                                            ? std::string(" of this entry")
+                                            : " of this entry (" + *m_entryCategory + ")";
+        if (band && !assessment.bandCovered) {
+            Finding& finding = start(FindingKind::BandOffEntry, infoOf(*band).name);
+            finding.message += " is no band";
+            finding.message += ofThisEntry;
+            send(finding);
+        }
+        if (!assessment.modeCovered) {
+            Finding& finding = start(FindingKind::ModeOffEntry, modeCode);
+            finding.message += " is no mode";
+            finding.message += ofThisEntry;
             send(finding);
         }
     }
@@ -363,8 +336,11 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
     report(finding);
 }
 
-ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    ListingCheck check(mode, outlineListing(path, mode));
+namespace {
+
+ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore& score,
+                            std::optional<std::string> entryCategory, const FindingHandler& report) {
+    ListingCheck check(mode, outlineListing(path), score, std::move(entryCategory));
     ListingCheckCount count;
     const FindingHandler counting = [&](const Finding& finding) {
         ++count.findings;
@@ -391,6 +367,21 @@ ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const F
     reader.close();
     count.flawedLines = check.flawedLines();
     return count;
+}
+
+} // namespace
+
+ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
+    // The exchange's rule needs no entry: any entry of the mode tallies it.
+    ContestEntry anyEntry;
+    anyEntry.mode = mode;
+    ContestScore score(anyEntry);
+    return checkWith(path, mode, score, std::nullopt, report);
+}
+
+ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
+                               const FindingHandler& report) {
+    return checkWith(path, entry.mode, score, categoryText(entry), report);
 }
 
 } // namespace quenlo

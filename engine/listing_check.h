@@ -1,9 +1,11 @@
 #pragma once
 
 #include "contest_entry.h"
+#include "contest_score.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,10 @@ enum class FindingKind {
     BadRstReceived,        // the same for the RST received
     NoReceivedExchange,    // columns 55-59 hold nothing
     ShortLine,             // the line ends before the received exchange (column 55)
-    Duplicate,             // same worked call (in either case), band and mode code as an earlier line
+    NoProvinceLetter,      // a home station's exchange is not one province letter: the QSO scores nothing
+    NoSerialNumber,        // another station's exchange is not 1 to 5 digits: the QSO scores nothing
+    BandOffEntry,          // a band the entry's category does not cover: the QSO scores nothing
+    ModeOffEntry,          // a mode the entry's category does not cover: the QSO scores nothing
     DataAfterCtrlZ,        // a Ctrl-Z ends the data with lines that are not blank after it
 };
 
@@ -38,19 +43,10 @@ struct Finding {
     // listing that it quotes shows its control characters as \xHH: no listing can move a
     // terminal's cursor or clear its screen through a finding.
     std::string message;
-    std::int64_t earlierLine = 0; // Duplicate: the line it repeats; otherwise 0
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
 using FindingHandler = std::function<void(const Finding&)>;
-
-// A line that repeats the worked call, band and mode code of an earlier QSO line, and the
-// first line that had them.
-struct DuplicateLine {
-    std::int64_t line = 0;
-    std::int64_t earlierLine = 0;
-    friend bool operator==(const DuplicateLine&, const DuplicateLine&) = default;
-};
 
 // A date that is no date (BadDate, NoSuchDay), and how many QSO lines carry it: its own and
 // every undated one after it, up to the next line that gives a date.
@@ -62,26 +58,27 @@ struct CarriedDate {
 
 // What a check must know of the whole listing before it reports its first line.
 struct ListingOutline {
-    std::vector<DuplicateLine> duplicates; // in line order
-    std::vector<CarriedDate> wrongDates;   // in line order
+    std::vector<CarriedDate> wrongDates; // in line order
 };
 
-// The outline of the listing at `path`, read as the conversion reads it. `mode` decides the
-// mode code: RTTY entries are always "RY". One pass that keeps 24 bytes a QSO line and sorts
-// them, rather than a hash table probed at random: on a listing of a million distinct calls
-// those random accesses cost more than the rest of the check. Throws IoError when the listing
-// cannot be opened or read.
-[[nodiscard]] ListingOutline outlineListing(const std::string& path, ModeChoice mode);
+// The outline of the listing at `path`, read as the conversion reads it: a pass that looks at
+// nothing but the date columns. Throws IoError when the listing cannot be opened or read.
+[[nodiscard]] ListingOutline outlineListing(const std::string& path);
 
 // Checks listing lines one by one, in file order, against what a conversion needs to write
-// a QSO line that a log checker reads right. Carries what a conversion carries (the date).
-// One check serves one listing.
+// a QSO line that a log checker reads right, and against the contest's rules, whose tally it
+// keeps in the same pass. Carries what a conversion carries (the date). One check serves one
+// listing.
 class ListingCheck {
 public:
-    // `mode` decides the mode code named in a duplicate's message. `outline` is that of the
-    // same listing (outlineListing): each duplicate is reported at its line, and each wrong
-    // date with the number of QSO lines that carry it.
-    ListingCheck(ModeChoice mode, ListingOutline outline);
+    // `mode` decides the mode codes ("RY" for RTTY). `outline` is that of the same listing
+    // (outlineListing): each wrong date is reported with the number of QSO lines that carry
+    // it. Every QSO line goes to `score`, and each that it scores nothing for a reason the
+    // operator can fix is a finding: an exchange that does not fit the station, and, when
+    // `entryCategory` is not nothing (the entry is known: its CATEGORY value), a band or mode
+    // the entry does not cover. Duplicates lose nothing and are counted there, not reported.
+    ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
+                 std::optional<std::string> entryCategory = std::nullopt);
 
     // Checks the next line (as SourceLineReader returns it) and hands each finding to
     // `report`, in the order of the columns, a duplicate last. The finding lives only for
@@ -109,8 +106,9 @@ private:
     std::int64_t m_lastFlawedLine = 0;
     std::string m_withoutToken;
     ListingOutline m_outline;
-    std::size_t m_nextDuplicate = 0;
     std::size_t m_nextWrongDate = 0;
+    ContestScore& m_score;
+    std::optional<std::string> m_entryCategory;
 };
 
 // What checkListing found: its findings, and the lines they make flawed (ListingCheck::
@@ -125,7 +123,13 @@ struct ListingCheckCount {
 // goes to `report` in line order. A Ctrl-Z that stops the data before lines that are not
 // blank is reported last, once, on its own line: a conversion drops those lines. Blank lines
 // are no finding: they make no QSO line and lose nothing. Throws IoError when the listing
-// cannot be opened or read.
+// cannot be opened or read (and passes on what the score's country lookup throws).
+//
+// Without an entry: what the listing alone tells (`mode` decides the mode codes).
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
+// With the entry: also the QSOs its category does not cover, and the tally into `score`,
+// which is made for the same entry.
+ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
+                               const FindingHandler& report);
 
 } // namespace quenlo

@@ -168,12 +168,15 @@ void TestQuenloConvert::commandLine_data() {
         << 0 << "%D/qq2bbb.cbr\n"
         << "" << QStringList{"Edit1=QQ2BBB", "Edit2=N",   "Edit4=S",   "RadioButton11",
                              "CheckBox6",    "CheckBox1", "CheckBox3", "CheckBox7"};
-    QTest::newRow("check with a conversion, blank line: no finding, file written")
+    // The sample's blank line is no finding; a province letter from a station not at home is.
+    QTest::newRow("check with a conversion: findings to stderr, file written")
         << "home_phone.txt" << QStringList{"--check"} + homePhone << 0 << "%D/sq0qqq.cbr\n"
-        << "" << homePhoneWindow;
+        << "%D/home_phone.txt:3: exchange \"R\" from QQ3CCC/P is no serial number\n"
+        << homePhoneWindow;
 
-    QTest::newRow("check alone, blank line: no finding")
-        << "home_phone.txt" << QStringList{"--check", "%D/home_phone.txt"} << 0 << ""
+    QTest::newRow("check alone, findings")
+        << "home_phone.txt" << QStringList{"--check", "%D/home_phone.txt"} << 1
+        << "%D/home_phone.txt:3: exchange \"R\" from QQ3CCC/P is no serial number\n"
         << "" << QStringList{};
     QTest::newRow("check alone, listing that does not exist")
         << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
@@ -435,7 +438,7 @@ void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
     const auto qso = [](const QByteArray& call) {
         return "   157  2004-04-04 0712     7085 SSB " + call.leftJustified(14) + " 59  59 057  \r\n";
     };
-    QByteArray listing = qso("SP5\xA3W") + qso("SP5\x1b[2J") + qso("QQ1AAA");
+    QByteArray listing = qso("QQ5\xA3W") + qso("QQ5\x1b[2J") + qso("QQ1AAA");
     listing[listing.lastIndexOf("0712")] = '\0';
     const QString path = m_dir->filePath("cli/spdx.txt");
     QFile file(path);
@@ -443,8 +446,8 @@ void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
     file.close();
 
     const QByteArray expected =
-        QFile::encodeName(path) + ":1: worked call \"SP5\xC5\x81W\" holds characters no call sign has\n" +
-        QFile::encodeName(path) + ":2: worked call \"SP5\\x1B[2J\" holds characters no call sign has\n" +
+        QFile::encodeName(path) + ":1: worked call \"QQ5\xC5\x81W\" holds characters no call sign has\n" +
+        QFile::encodeName(path) + ":2: worked call \"QQ5\\x1B[2J\" holds characters no call sign has\n" +
         QFile::encodeName(path) + ":3: time \"\\x00712\" is not in hhmm form\n";
     const Outcome check = runCli({"--check", path});
     QCOMPARE(check.out, expected);

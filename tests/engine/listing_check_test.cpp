@@ -92,49 +92,97 @@ TEST_F(ListingCheckTest, MixedEntryReportsEachKindAtItsLine) {
         {11, FindingKind::BadRstReceived, "RST received \"5X9\"" + neither},
         {12, FindingKind::NoReceivedExchange, "no received exchange"},
         {13, FindingKind::ShortLine, "line ends before the received exchange (column 55)"},
-        {14, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, PH", 2},
         {17, FindingKind::DataAfterCtrlZ,
          "Ctrl-Z ends the data here: 1 line after it that is not blank makes no QSO line"},
     };
     EXPECT_EQ(checkFile(m_listing, ModeChoice::Mixed), expected);
 }
 
-TEST_F(ListingCheckTest, RttyEntryGivesEveryLineTheSameModeCode) {
-    std::vector<Finding> duplicates;
-    for (const Finding& finding : checkFile(m_listing, ModeChoice::RTTY))
-        if (finding.kind == FindingKind::Duplicate)
-            duplicates.push_back(finding);
+// Duplicates lose nothing: the tally counts them, by the mode codes of the entry's mode.
+TEST_F(ListingCheckTest, DuplicatesAreCountedNotReported) {
+    for (const ModeChoice mode : {ModeChoice::Mixed, ModeChoice::RTTY}) {
+        SCOPED_TRACE(mode == ModeChoice::RTTY ? "RTTY: every line RY" : "mixed: CW and PH apart");
+        ContestEntry entry;
+        entry.callSign = "QQ9ZZZ";
+        entry.mode = mode;
+        ContestScore score(entry);
+        std::int64_t duplicateFindings = 0;
+        (void)checkListing(m_listing, entry, score, [&](const Finding& finding) {
+            duplicateFindings += finding.message.starts_with("duplicate") ? 1 : 0;
+        });
+        EXPECT_EQ(duplicateFindings, 0);
+        EXPECT_EQ(score.band(ContestBand::Band40m).duplicates, mode == ModeChoice::RTTY ? 2 : 1);
+    }
+}
+
+TEST(ListingCheck, SampleListingRaisesOnlyItsWrongExchange) {
+    // Real logger lines, with tokens, right-aligned reports and a blank line, read right; the
+    // sample's one flaw is a province letter from a station that is not at home.
     const std::vector<Finding> expected = {
-        {14, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, RY", 2},
-        {15, FindingKind::Duplicate, "duplicate of line 2: QQ1AAA on 40m, RY", 2},
-    };
-    EXPECT_EQ(duplicates, expected);
+        {3, FindingKind::NoSerialNumber, "exchange \"R\" from QQ3CCC/P is no serial number"}};
+    EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), expected);
 }
 
-TEST(ListingCheck, SampleListingRaisesNothing) {
-    // Real logger lines, with tokens, right-aligned reports and a blank line, must raise nothing.
-    EXPECT_EQ(checkFile(QUENLO_TEST_DATA "/home_phone.txt", ModeChoice::Phone), std::vector<Finding>{});
-}
-
-TEST(ListingCheck, ManyDistinctCallsEachNameTheirFirstLine) {
+TEST(ListingCheck, TalliesEveryQsoInItsPass) {
     TempDir dir;
     const std::string listing = dir.file("many.txt");
     const int calls = 20000;
     std::string text;
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < calls; ++i)
-            text += Qso{.date = "2004-04-04", .call = ("QQ" + std::to_string(i)).c_str()}.line() + "\r\n";
-    text += Qso{.date = "2004-04-04", .call = "QQ0"}.line() + "\r\n"; // a third time: still line 1
+            text += Qso{.date = "2004-04-04", .call = ("SP" + std::to_string(i)).c_str(), .exchange = " R"}
+                        .line() +
+                    "\r\n";
     test::writeFile(listing, text);
 
-    const std::vector<Finding> findings = checkFile(listing, ModeChoice::CW);
-    ASSERT_EQ(findings.size(), static_cast<std::size_t>(calls + 1));
-    EXPECT_EQ(findings.front().line, calls + 1);
-    EXPECT_EQ(findings.front().earlierLine, 1);
-    EXPECT_EQ(findings[calls - 1].line, 2 * calls);
-    EXPECT_EQ(findings[calls - 1].earlierLine, calls);
-    EXPECT_EQ(findings.back().line, 2 * calls + 1);
-    EXPECT_EQ(findings.back().message, "duplicate of line 1: QQ0 on 40m, PH");
+    ContestEntry entry;
+    entry.callSign = "DL1ABC";
+    entry.mode = ModeChoice::Phone;
+    ContestScore score(entry);
+    const ListingCheckCount count = checkListing(listing, entry, score, [](const Finding&) {});
+    EXPECT_EQ(count.findings, 0);
+    EXPECT_EQ(score.band(ContestBand::Band40m),
+              (BandTally{.qsos = 2 * calls, .duplicates = calls, .points = 3 * calls, .multipliers = 1}));
+    EXPECT_EQ(score.score(), 3 * calls);
+}
+
+// A QSO that scores nothing for a reason the operator can fix: an exchange that does not fit
+// the station, always; a band or mode off the entry, when the entry is known.
+TEST(ListingCheck, QsosTheContestWillNotCount) {
+    const std::string good = Qso{.date = "2004-04-04", .call = "SP5AAA", .exchange = " R"}.line() + "\r\n";
+    const std::string text =
+        good + Qso{.call = "SP5ABC", .exchange = " 9 K"}.line() + "\r\n" +
+        Qso{.call = "sp5abd", .exchange = " r"}.line() + "\r\n" +
+        Qso{.call = "DL1ABC", .exchange = " 001X"}.line() + "\r\n" +
+        Qso{.call = "DL1ABD", .exchange = " 00001"}.line() + "\r\n" +
+        Qso{.frequency = "14025", .call = "SP5ABE", .exchange = " R", .token = "CW  "}.line() + "\r\n" +
+        Qso{.call = "SP5ABF", .exchange = " R", .token = "CW  "}.line() + "\r\n";
+    TempDir dir;
+    const std::string listing = dir.file("listing.txt");
+    test::writeFile(listing, text);
+    const std::vector<Finding> always = {
+        {2, FindingKind::NoProvinceLetter, "exchange \"9 K\" from SP5ABC is no province letter"},
+        {4, FindingKind::NoSerialNumber, "exchange \"001X\" from DL1ABC is no serial number"},
+    };
+    EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), always);
+
+    ContestEntry entry;
+    entry.callSign = "DL9ZZZ";
+    entry.mode = ModeChoice::Phone;
+    entry.bandScope = BandScope::SingleBand;
+    entry.bands = BandSet{ContestBand::Band40m};
+    ContestScore score(entry);
+    std::vector<Finding> withEntry;
+    (void)checkListing(listing, entry, score, [&](const Finding& f) { withEntry.push_back(f); });
+    const std::vector<Finding> expected = {
+        always[0],
+        always[1],
+        {6, FindingKind::BandOffEntry, "20m is no band of this entry (SO 40M PHONE)"},
+        {6, FindingKind::ModeOffEntry, "CW is no mode of this entry (SO 40M PHONE)"},
+        {7, FindingKind::ModeOffEntry, "CW is no mode of this entry (SO 40M PHONE)"},
+    };
+    EXPECT_EQ(withEntry, expected);
+    EXPECT_EQ(score.total().points, 3 * 2); // SP5AAA and sp5abd
 }
 
 // Findings that a log checker would score wrong without a word: a date that no calendar has
@@ -161,9 +209,7 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
                     "\r\n \t\r\n" + Qso{}.line() + "\r\n" + Qso{.call = "QQ2AAA"}.line() + "\r\n" + good +
                     "\r\n" + Qso{.call = "QQ3AAA"}.line(),
          .expected = {{1, FindingKind::NoSuchDay,
-                       "date \"2024-02-30\" is no day of the calendar: 4 QSO lines carry it"},
-                      {5, FindingKind::Duplicate, "duplicate of line 3: QQ1AAA on 40m, PH", 3},
-                      {7, FindingKind::Duplicate, "duplicate of line 3: QQ1AAA on 40m, PH", 3}}},
+                       "date \"2024-02-30\" is no day of the calendar: 4 QSO lines carry it"}}},
         {.name = "a malformed date carried too",
          .listing = Qso{.date = "2024-2-3"}.line() + "\n" + Qso{.call = "QQ2AAA"}.line(),
          .expected = {{1, FindingKind::BadDate,
@@ -185,9 +231,6 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
          .listing = Qso{.date = "2024-04-31"}.line(),
          .expected = {{1, FindingKind::NoSuchDay,
                        "date \"2024-04-31\" is no day of the calendar: 1 QSO line carries it"}}},
-        {.name = "call in lower case repeats one in upper case",
-         .listing = good + "\r\n" + Qso{.call = "qq1aaa"}.line(),
-         .expected = {{2, FindingKind::Duplicate, "duplicate of line 1: qq1aaa on 40m, PH", 1}}},
         {.name = "Ctrl-Z as the old end-of-file mark", .listing = good + "\r\n\x1a", .expected = {}},
         {.name = "Ctrl-Z padding and blank lines after it",
          .listing = good + "\r\n\x1a\x1a\x1a\r\n \t\r\n\r\n",
@@ -220,12 +263,12 @@ TEST(ListingCheck, QuotesTheListingSafely) {
     std::string withNul = Qso{.date = "2004-04-04", .time = " 0712 ", .call = "QQ1AAA"}.line();
     withNul[19] = '\0'; // the time's first digit
     const std::string lines[] = {
-        Qso{.date = "2004-04-04", .call = "SP5\x1b[2J"}.line(),
-        Qso{.call = "SP5\xA3W"}.line(), // a Windows-1250 letter: not saved as UTF-8
+        Qso{.date = "2004-04-04", .call = "QQ5\x1b[2J"}.line(),
+        Qso{.call = "QQ5\xA3W"}.line(), // a Windows-1250 letter: not saved as UTF-8
         withNul,
-        Qso{.call = "SP5\xC4\x84W"}.line(), // UTF-8 Ą: shifts the line and holds no call character
-        Qso{.call = "SP5 ABC"}.line(),
-        Qso{.call = "SP5\x1b[2J", .exchange = " 058"}.line(),
+        Qso{.call = "QQ5\xC4\x84W"}.line(), // UTF-8 Ą: shifts the line and holds no call character
+        Qso{.call = "QQ5 ABC"}.line(),
+        Qso{.call = "QQ5\x1b[2J", .exchange = " 058"}.line(),
     };
     TempDir dir;
     const std::string listing = dir.file("listing.txt");
@@ -233,14 +276,13 @@ TEST(ListingCheck, QuotesTheListingSafely) {
                                  lines[4] + "\r\n" + lines[5] + "\r\n");
     const std::string noCallSign = " holds characters no call sign has";
     const std::vector<Finding> expected = {
-        {1, FindingKind::WorkedCallCharacters, "worked call \"SP5\\x1B[2J\"" + noCallSign},
-        {2, FindingKind::WorkedCallCharacters, "worked call \"SP5\xA3W\"" + noCallSign},
+        {1, FindingKind::WorkedCallCharacters, "worked call \"QQ5\\x1B[2J\"" + noCallSign},
+        {2, FindingKind::WorkedCallCharacters, "worked call \"QQ5\xA3W\"" + noCallSign},
         {3, FindingKind::BadTime, "time \"\\x00712\" is not in hhmm form"},
         {4, FindingKind::SavedAsUtf8, "line is saved as UTF-8: save the listing as ANSI (Windows-1250)"},
-        {4, FindingKind::WorkedCallCharacters, "worked call \"SP5\xC4\x84W\"" + noCallSign},
-        {5, FindingKind::WorkedCallCharacters, "worked call \"SP5 ABC\"" + noCallSign},
-        {6, FindingKind::WorkedCallCharacters, "worked call \"SP5\\x1B[2J\"" + noCallSign},
-        {6, FindingKind::Duplicate, "duplicate of line 1: SP5\\x1B[2J on 40m, PH", 1},
+        {4, FindingKind::WorkedCallCharacters, "worked call \"QQ5\xC4\x84W\"" + noCallSign},
+        {5, FindingKind::WorkedCallCharacters, "worked call \"QQ5 ABC\"" + noCallSign},
+        {6, FindingKind::WorkedCallCharacters, "worked call \"QQ5\\x1B[2J\"" + noCallSign},
     };
     EXPECT_EQ(checkFile(listing, ModeChoice::Mixed), expected);
 }

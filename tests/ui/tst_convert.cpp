@@ -230,8 +230,8 @@ static QByteArray qsoLine(const QByteArray& date, const QByteArray& time, const 
 // and a NUL from the listing.
 static QByteArray flawedListing() {
     return qsoLine("2004-04-04", "0712", "QQ1AAA") + "\r\n" + qsoLine("2004-02-30", "0713", "QQ2AAA") +
-           qsoLine("", "0714", "QQ3AAA") + qsoLine("2004-04-05", "0715", "SP5\xA3W") +
-           qsoLine("", "0716", "SP5\x1b[2J") +
+           qsoLine("", "0714", "QQ3AAA") + qsoLine("2004-04-05", "0715", "QQ5\xA3W") +
+           qsoLine("", "0716", "QQ5\x1b[2J") +
            qsoLine("",
                    QByteArray("\0"
                               "717",
@@ -253,8 +253,8 @@ void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
     QCOMPARE(warning.caption, QString("Warning"));
     const QString findings =
         QString::fromUtf8("line 3: date \"2004-02-30\" is no day of the calendar: 2 QSO lines carry it\n"
-                          "line 5: worked call \"SP5ŁW\" holds characters no call sign has\n"
-                          "line 6: worked call \"SP5\\x1B[2J\" holds characters no call sign has\n"
+                          "line 5: worked call \"QQ5ŁW\" holds characters no call sign has\n"
+                          "line 6: worked call \"QQ5\\x1B[2J\" holds characters no call sign has\n"
                           "line 7: time \"\\x00717\" is not in hhmm form");
     QCOMPARE(warning.text,
              "5 lines of the listing will not read as good QSOs at the log check:\n" + findings);
@@ -312,8 +312,12 @@ void TestConvert::listingWithManyFindings_showsTenAndDetailsAThousand() {
 }
 
 void TestConvert::cleanListing_convertsWithoutAWarning() {
-    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/rtty_multi.txt", m_dir->filePath("spdx.txt")));
-    fillStation("sq0qqq", m_dir->filePath("spdx.txt"));
+    QFile listing(m_dir->filePath("spdx.txt"));
+    QVERIFY(listing.open(QIODevice::WriteOnly) &&
+            listing.write(qsoLine("2004-04-04", "0712", "QQ1AAA") +
+                          qsoLine("", "0713", "SP5ABC").replace(" 057 ", " R   ")) > 0);
+    listing.close();
+    fillStation("sq0qqq", listing.fileName());
     m_dialogs->proceedOnWarning = false;
     convert();
     QVERIFY(m_dialogs->warnings.isEmpty());
