@@ -293,3 +293,24 @@ std::optional<std::int64_t> ContestScore::score() const {
 }
 
 } // namespace quenlo
+
+namespace quenlo {
+
+std::string_view describe(ScoreNotComputed why) {
+    switch (why) {
+    case ScoreNotComputed::Rtty:
+        return "the RTTY contest has rules of its own, which Quenlo does not score";
+    case ScoreNotComputed::NoCountryFile:
+        return "a home station's points and multipliers need the country file";
+    }
+    return {};
+}
+
+std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed) {
+    const std::string_view value = trimBlanks(typed);
+    if (computed && (value.empty() || value == "0"))
+        return std::to_string(*computed);
+    return value.empty() ? std::string("0") : std::string(typed);
+}
+
+} // namespace quenlo

@@ -59,6 +59,15 @@ enum class ScoreNotComputed {
     NoCountryFile, // a home station's points and multipliers depend on the country file, and none was given
 };
 
+// Why a score was not computed, in words for the operator (lower case, no full stop). The
+// country file's own problem, when there is one, is the caller's to add.
+[[nodiscard]] std::string_view describe(ScoreNotComputed why);
+
+// The CLAIMED-SCORE value to write: the computed score when the operator left the field at "0"
+// or emptied it (blanks around it aside), else the number typed. Without a computed score,
+// what the field holds, and "0" for nothing.
+[[nodiscard]] std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed);
+
 // The claimed score of an entry, tallied from its QSOs one at a time in listing order: by band,
 // QSOs, duplicates, points and multipliers, and the score (all points times all multipliers).
 //

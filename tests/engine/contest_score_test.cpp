@@ -369,3 +369,29 @@ TEST(ContestScore, ManyDistinctCallsAreEachWorkedOnce) {
 
 } // namespace
 } // namespace quenlo
+
+namespace quenlo {
+namespace {
+
+// The field starts at "0": left so, or emptied, it takes the computed score; a number the
+// operator typed stays as typed; without a computed score the field stands, "0" for nothing.
+TEST(ClaimedScore, ComputedOnlyWhereTheOperatorTypedNone) {
+    struct Case {
+        const char* typed;
+        std::optional<std::int64_t> computed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0", 14400, "14400"},   {"", 14400, "14400"},
+        {" 0 ", 14400, "14400"}, {"1234", 14400, "1234"},
+        {"0", 0, "0"},           {"0", std::nullopt, "0"},
+        {"", std::nullopt, "0"}, {"1234", std::nullopt, "1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        EXPECT_EQ(claimedScoreFor(c.typed, c.computed), c.written);
+    }
+}
+
+} // namespace
+} // namespace quenlo
