@@ -1,6 +1,7 @@
 #include "convert_command.h"
 
 #include "console.h"
+#include "country_file_search.h"
 #include "entry_text.h"
 #include "quenlo_engine.h"
 #include "terminal_progress.h"
@@ -36,9 +37,15 @@ const char* const kDescription =
     "checks and writes nothing; with entry options, the findings go to stderr and the log\n"
     "is written as well.\n"
     "\n"
-    "Exit status: 0 written or checked clean; 1 entry problem, or findings of a check alone;\n"
-    "2 usage error; 3 I/O failure (a listing that cannot be read, a log that cannot be\n"
-    "written, or output that cannot be written).";
+    "The claimed score is computed from the listing by the contest's rules when --score is\n"
+    "0 or not given; a home station's score needs the country file (cty.csv). With\n"
+    "--summary, prints the QSOs, duplicates, points and multipliers by band and the claimed\n"
+    "score, and writes nothing; with any of --name, --email, --street, --city, --country,\n"
+    "--operators or --soapbox, the log is written as well and the summary goes to stderr.\n"
+    "\n"
+    "Exit status: 0 written, checked clean or summed up; 1 entry problem, or findings of a\n"
+    "check alone; 2 usage error; 3 I/O failure (a listing or a country file named with --cty\n"
+    "that cannot be read, a log that cannot be written, or output that cannot be written).";
 
 template <class Value> struct Word {
     std::string_view word;
@@ -110,12 +117,23 @@ struct Options {
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption check{"check", "Check the listing for lines a log checker would drop or misread."};
+    QCommandLineOption summary{"summary",
+                               "Print the QSOs, duplicates, points and multipliers by band and the claimed "
+                               "score; needs --call."};
+    QCommandLineOption cty{"cty",
+                           "The country file (cty.csv) that places a home station's worked calls; by default "
+                           "cty.csv in Quenlo's data folder, else the system's.",
+                           "FILE"};
 
     // Every option of the entry. Each but --mode makes a --check convert as well: --mode
     // only tells the check how the entry reads its mode codes.
     [[nodiscard]] std::array<const QCommandLineOption*, 16> entryOptions() const {
         return {&call,    &score,         &name,     &email, &street, &city,  &country, &operators,
                 &soapbox, &operatorClass, &checkLog, &mode,  &bands,  &power, &band,    &province};
+    }
+    // The entry options that only the file needs: each makes a --summary convert as well.
+    [[nodiscard]] std::array<const QCommandLineOption*, 7> fileOnlyOptions() const {
+        return {&name, &email, &street, &city, &country, &operators, &soapbox};
     }
 };
 
@@ -277,16 +295,21 @@ std::optional<QString> readCategory(const QCommandLineParser& parser, const Opti
     return std::nullopt;
 }
 
-// The texts as the window's fields would hold them once typed; a usage message for a claimed
-// score or a province that the window's fields would not hold.
-std::optional<QString> readTexts(const QCommandLineParser& parser, const Options& options,
-                                 ContestEntry& entry) {
+// The call sign and the claimed score as the window's fields would hold them once typed.
+void readCallAndScore(const QCommandLineParser& parser, const Options& options, ContestEntry& entry) {
     // The call field upper-cases what is typed; the file name follows the call sign in the
     // encoding the platform gives file names.
     const QString call = oneLine(parser.value(options.call)).toUpper();
     entry.callSign = entryText(call);
     entry.fileNameCallSign = QFile::encodeName(call).toStdString();
     entry.claimedScore = entryText(parser.value(options.score));
+}
+
+// The texts as the window's fields would hold them once typed; a usage message for a claimed
+// score or a province that the window's fields would not hold.
+std::optional<QString> readTexts(const QCommandLineParser& parser, const Options& options,
+                                 ContestEntry& entry) {
+    readCallAndScore(parser, options, entry);
     entry.fullName = entryText(parser.value(options.name));
     entry.email = entryText(parser.value(options.email));
     entry.street = entryText(parser.value(options.street));
@@ -306,7 +329,7 @@ std::optional<QString> readTexts(const QCommandLineParser& parser, const Options
     if (entry.provinceShown && !parser.isSet(options.province))
         return QStringLiteral(
                    "the home call sign %1 needs --province: the province's letter (%2) or its name")
-            .arg(call.trimmed(), provinceLetters());
+            .arg(oneLine(parser.value(options.call)).toUpper().trimmed(), provinceLetters());
     if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
         return QStringLiteral("--province takes a province's letter (%1), its name or an item such as "
                               "\"R - Mazowieckie\", not '%2'")
@@ -341,6 +364,85 @@ std::int64_t printFindings(const std::string& listing, const std::string& shownN
         .findings;
 }
 
+// The country file for the entry's score: the one named with --cty, read whatever the call;
+// else, for a home station only, the one Quenlo finds. Throws IoError for a named file that
+// cannot be read: the operator asked for it.
+data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString& named) {
+    if (named.isEmpty() && !isHomeCallSign(entry.callSign))
+        return {};
+    data::CountryFileChoice choice = data::loadCountryFile(named);
+    if (choice.named && !choice.file)
+        throw IoError("Invalid country file", choice.problem.toLocal8Bit().toStdString());
+    return choice;
+}
+
+CountryLookup lookupIn(const data::CountryFileChoice& choice) {
+    if (!choice.file)
+        return {};
+    return [file = choice.file](std::string_view call) { return file->resolve(call); };
+}
+
+// The check's pass over the listing with the entry, which tallies the score; each finding to
+// `findings`, or nowhere.
+ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice& countries,
+                        std::FILE* findings) {
+    ContestScore score(entry, lookupIn(countries));
+    std::string out;
+    (void)checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
+        if (!findings)
+            return;
+        out.assign(entry.sourcePath);
+        out += ':';
+        out += std::to_string(finding.line);
+        out += ": ";
+        appendForTerminal(out, finding.message);
+        out += '\n';
+        writeBytes(findings, out);
+    });
+    return score;
+}
+
+// The table by band and the claimed score, one line each.
+void printSummary(const ContestScore& score, const data::CountryFileChoice& countries, std::FILE* stream) {
+    std::string out;
+    const auto row = [&out](std::string_view band, const BandTally& tally) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%-5.*s%6lld%7lld%8lld%13lld\n", static_cast<int>(band.size()),
+                      band.data(), static_cast<long long>(tally.qsos),
+                      static_cast<long long>(tally.duplicates), static_cast<long long>(tally.points),
+                      static_cast<long long>(tally.multipliers));
+        out += line;
+    };
+    out += "band   QSOs  dupes  points  multipliers\n";
+    for (const ContestBandInfo& info : kContestBands)
+        row(info.name, score.band(info.band));
+    row("total", score.total());
+    if (const std::optional<std::int64_t> claimed = score.score()) {
+        out += "claimed score: " + std::to_string(*claimed) + "\n";
+    } else {
+        const ScoreNotComputed why = *score.whyNotComputed();
+        out += "claimed score: not computed: ";
+        out += describe(why);
+        if (why == ScoreNotComputed::NoCountryFile && !countries.problem.isEmpty())
+            out += ": " + countries.problem.toLocal8Bit().toStdString();
+        out += '\n';
+    }
+    writeBytes(stream, out);
+}
+
+// --summary without a conversion: the listing's tally for the entry, whatever the listing holds.
+int summaryOnly(const ContestEntry& entry, const QString& namedCountryFile, bool check) {
+    try {
+        requireReadableListing(entry.sourcePath);
+        const data::CountryFileChoice countries = countryFileFor(entry, namedCountryFile);
+        const ContestScore score = tallyScore(entry, countries, check ? stderr : nullptr);
+        printSummary(score, countries, stdout);
+        return kWritten;
+    } catch (const IoError& failure) {
+        return ioFailure(failure);
+    }
+}
+
 int checkOnly(const std::string& listing, ModeChoice mode) {
     // Exit 1 is kept for findings.
     try {
@@ -351,7 +453,7 @@ int checkOnly(const std::string& listing, ModeChoice mode) {
     }
 }
 
-int convert(const ContestEntry& entry, bool check) {
+int convert(ContestEntry entry, bool check, bool summary, const QString& namedCountryFile) {
     try {
         // The window's rules in the window's order. Where the window asks whether the listing
         // exists, a listing that cannot be read is an I/O failure here: exit 1 stays for what
@@ -369,9 +471,19 @@ int convert(const ContestEntry& entry, bool check) {
     }
     TerminalProgress progress;
     try {
-        // Findings are a warning here: the log is written whatever they are.
-        if (check)
-            (void)printFindings(entry.sourcePath, entry.sourcePath, entry.mode, stderr);
+        // Findings are a warning here: the log is written whatever they are. The same pass
+        // tallies the score that a claimed score of 0 stands for.
+        const std::string_view typedScore = trimBlanks(entry.claimedScore);
+        if (check || summary || typedScore.empty() || typedScore == "0") {
+            const data::CountryFileChoice countries = countryFileFor(entry, namedCountryFile);
+            const ContestScore score = tallyScore(entry, countries, check ? stderr : nullptr);
+            entry.claimedScore = claimedScoreFor(entry.claimedScore, score.score());
+            const std::string outputPath = ConversionRun().run(entry, progress);
+            writeBytes(stdout, outputPath + "\n");
+            if (summary)
+                printSummary(score, countries, stderr);
+            return kWritten;
+        }
         const std::string outputPath = ConversionRun().run(entry, progress);
         writeBytes(stdout, outputPath + "\n");
         return kWritten;
@@ -396,6 +508,8 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     for (const QCommandLineOption* option : options.entryOptions())
         parser.addOption(*option);
     parser.addOption(options.check);
+    parser.addOption(options.summary);
+    parser.addOption(options.cty);
     parser.addPositionalArgument(QStringLiteral("LISTING"), QStringLiteral("The listing the logger saved."),
                                  QStringLiteral("LISTING"));
 
@@ -430,17 +544,32 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
         return usageError(*problem);
 
     const bool check = parser.isSet(options.check);
-    bool converts = !check;
-    for (const QCommandLineOption* option : options.entryOptions())
-        converts = converts || (option != &options.mode && parser.isSet(*option));
-    if (!converts)
+    const bool summary = parser.isSet(options.summary);
+    bool converts = !check && !summary;
+    if (summary) {
+        for (const QCommandLineOption* option : options.fileOnlyOptions())
+            converts = converts || parser.isSet(*option);
+    } else {
+        for (const QCommandLineOption* option : options.entryOptions())
+            converts = converts || (option != &options.mode && parser.isSet(*option));
+    }
+    if (!converts && !summary)
         return checkOnly(entry.sourcePath, entry.mode);
 
     if (const std::optional<QString> problem = refusedCombination(entry))
         return usageError(*problem);
+    const QString namedCountryFile = parser.value(options.cty);
+    if (parser.isSet(options.cty) && namedCountryFile.isEmpty())
+        return usageError(QStringLiteral("--cty needs a FILE"));
+    if (!converts) {
+        readCallAndScore(parser, options, entry);
+        if (trimBlanks(entry.callSign).empty())
+            return usageError(QStringLiteral("--summary needs --call: the score depends on the station"));
+        return summaryOnly(entry, namedCountryFile, check);
+    }
     if (const std::optional<QString> problem = readTexts(parser, options, entry))
         return usageError(*problem);
-    return convert(entry, check);
+    return convert(entry, check, summary, namedCountryFile);
 }
 
 } // namespace quenlo::cli

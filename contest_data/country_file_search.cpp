@@ -35,7 +35,8 @@ private:
 
 QString userCountryFile() {
     const ApplicationNamed named{QString::fromUtf8(kApplicationName)};
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("cty.csv"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("cty.csv"));
 }
 
 QStringList countryFileCandidates() {
@@ -62,7 +63,8 @@ CountryFileChoice loadCountryFile(const QString& named) {
         }
     }
     try {
-        choice.file = std::make_shared<const CountryFile>(CountryFile::load(QFile::encodeName(choice.path).toStdString()));
+        choice.file = std::make_shared<const CountryFile>(
+            CountryFile::load(QFile::encodeName(choice.path).toStdString()));
     } catch (const IoError& failure) {
         // The detail names the file and the cause, as for a listing.
         choice.problem = QString::fromLocal8Bit(failure.detail().empty() ? failure.what() : failure.detail());

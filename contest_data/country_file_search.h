@@ -26,10 +26,10 @@ namespace quenlo::data {
 
 // The country file that was read, or why there is none.
 struct CountryFileChoice {
-    QString path;                             // the file read or tried; empty when none was there
-    std::shared_ptr<const CountryFile> file;  // nothing when it could not be read
-    QString problem;                          // why `file` is empty, in one line
-    bool named = false;                       // the operator named it
+    QString path;                            // the file read or tried; empty when none was there
+    std::shared_ptr<const CountryFile> file; // nothing when it could not be read
+    QString problem;                         // why `file` is empty, in one line
+    bool named = false;                      // the operator named it
 };
 
 // Reads `named` when it is not empty, else the first of countryFileCandidates() that is there.

@@ -65,6 +65,7 @@ private slots:
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
     void findings_quoteTheListingInTheTerminalsLetters();
+    void summary_talliesTheScoreByTheRules();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -456,6 +457,75 @@ void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
     const Outcome converted = runCli({"--check", "--call", "QQ1AAA", "--name", "N", "--street", "S", path});
     QCOMPARE(converted.err, expected);
     QCOMPARE(converted.exitCode, 0);
+}
+
+// One listing scored for a foreign and for a home station: a duplicate, the same call again in
+// CW, a province multiplier once per band, and the country file's entities and continents.
+void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
+    const auto qso = [](const char* frequency, const char* token, const QByteArray& call,
+                        const char* exchange) {
+        return "   157  2004-04-04 0712    " + QByteArray(frequency).rightJustified(5) + " " + token +
+               call.leftJustified(14) + " 59  59 " + QByteArray(exchange).leftJustified(6) + "\r\n";
+    };
+    const QByteArray listing = qso("7085", "SSB ", "SP5AAA", "R") + qso("7086", "SSB ", "SP5AAA", "R") +
+                               qso("7020", "CW  ", "SP5AAA", "R") + qso("14200", "USB ", "SQ9BBB", "k") +
+                               qso("7090", "SSB ", "DL1ABC", "001") + qso("7091", "SSB ", "K1ABC", "002") +
+                               qso("14210", "USB ", "IT9ABC", "003");
+    const QString path = m_dir->filePath("cli/spdx.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
+    file.close();
+    const QString cty = QUENLO_TEST_DATA "/cty_fixture.csv";
+    const auto table = [](const QByteArray& m40, const QByteArray& m20, const QByteArray& total) {
+        return "band   QSOs  dupes  points  multipliers\n"
+               "160m      0      0       0            0\n"
+               "80m       0      0       0            0\n"
+               "40m  " +
+               m40 +
+               "\n"
+               "20m  " +
+               m20 +
+               "\n"
+               "15m       0      0       0            0\n"
+               "10m       0      0       0            0\n"
+               "total" +
+               total + "\n";
+    };
+    const QByteArray foreign =
+        table("     5      1       6            1", "     2      0       3            1",
+              "     7      1       9            2") +
+        "claimed score: 18\n";
+    const QByteArray home = table("     5      1       4            2", "     2      0       1            1",
+                                  "     7      1       5            3") +
+                            "claimed score: 15\n";
+
+    Outcome outcome = runCli({"--summary", "--call", "dl9zzz", path});
+    QCOMPARE(outcome.out, foreign);
+    QCOMPARE(outcome.exitCode, 0);
+    outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", cty, path});
+    QCOMPARE(outcome.out, home);
+    QCOMPARE(outcome.exitCode, 0);
+    outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", m_dir->filePath("absent.csv"), path});
+    QCOMPARE(outcome.out, QByteArray());
+    QVERIFY2(outcome.err.startsWith("quenlo-convert: Invalid country file.\nquenlo-convert: Could not read "),
+             outcome.err.constData());
+    QCOMPARE(outcome.exitCode, 3);
+    outcome = runCli({"--summary", "--mode", "rtty", "--call", "DL9ZZZ", path});
+    QVERIFY(outcome.out.endsWith("claimed score: not computed: the RTTY contest has rules of its own, which "
+                                 "Quenlo does not score\n"));
+    QCOMPARE(QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files), QStringList());
+
+    // With a conversion: the path on stdout, the summary on stderr, and the computed score in
+    // the file where the operator typed none; a typed score stays.
+    const QStringList station = {"--call", "SP9ZZZ",     "--name", "N",     "--street",
+                                 "S",      "--province", "R",      "--cty", cty};
+    outcome = runCli(QStringList{"--summary"} + station + QStringList{path});
+    QCOMPARE(outcome.err, home);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(contentOf(outcome.out.trimmed()).contains("\r\nCLAIMED-SCORE: 15\r\n"));
+    outcome = runCli(station + QStringList{"--score", "1234", path});
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY(contentOf(outcome.out.trimmed()).contains("\r\nCLAIMED-SCORE: 1234\r\n"));
 }
 
 QTEST_MAIN(TestQuenloConvert)
