@@ -227,12 +227,28 @@ void ContestScore::FreeSlots::operator()(CallSlot* slots) const noexcept {
     std::free(slots);
 }
 
+void ContestScore::reserve(std::size_t qsos) {
+    std::size_t size = m_tableSize;
+    unsigned shift = m_hashShift;
+    // Never more than a table for every QSO: a guess too large costs address space only.
+    while (size / 2 < qsos && shift > 1) {
+        size *= 2;
+        --shift;
+    }
+    if (size != m_tableSize)
+        rebuildTable(size, shift);
+}
+
 void ContestScore::growTable() {
-    SlotTable old = newTable(m_tableSize * 2);
+    rebuildTable(m_tableSize * 2, m_hashShift - 1);
+}
+
+void ContestScore::rebuildTable(std::size_t size, unsigned hashShift) {
+    SlotTable old = newTable(size);
     old.swap(m_slots);
     const std::size_t oldSize = m_tableSize;
-    m_tableSize *= 2;
-    --m_hashShift;
+    m_tableSize = size;
+    m_hashShift = hashShift;
     const std::size_t mask = m_tableSize - 1;
     // The hash's top bits index the table, so the old slots, read in order, fill the new
     // table nearly in order too.

@@ -87,6 +87,10 @@ public:
     // throws passes through, and the QSO is not counted.
     QsoAssessment add(const ScoredQso& qso);
 
+    // Makes room for `qsos` distinct calls at once: a table grown call by call would copy
+    // itself again and again on a listing of a million of them.
+    void reserve(std::size_t qsos);
+
     [[nodiscard]] const BandTally& band(ContestBand band) const;
     // The sum of the six rows.
     [[nodiscard]] BandTally total() const;
@@ -112,6 +116,7 @@ private:
     CallSlot& longCallSlot(std::string_view upperCall);
     CallSlot& findOrInsert(std::uint64_t low, std::uint64_t high);
     void growTable();
+    void rebuildTable(std::size_t size, unsigned hashShift);
     void placeCall(CallSlot& slot, std::string_view upperCall);
 
     bool m_rtty;

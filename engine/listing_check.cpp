@@ -161,6 +161,7 @@ ListingOutline outlineListing(const std::string& path) {
         ++number;
         if (isBlankLine(line))
             continue;
+        ++outline.qsoLines;
         // The date columns stand before any mode token.
         const std::string_view date = columns(line, kDateColumns);
         if (date.find_first_not_of(' ') != std::string_view::npos) {
@@ -340,7 +341,9 @@ namespace {
 
 ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore& score,
                             std::optional<std::string> entryCategory, const FindingHandler& report) {
-    ListingCheck check(mode, outlineListing(path), score, std::move(entryCategory));
+    ListingOutline outline = outlineListing(path);
+    score.reserve(static_cast<std::size_t>(outline.qsoLines));
+    ListingCheck check(mode, std::move(outline), score, std::move(entryCategory));
     ListingCheckCount count;
     const FindingHandler counting = [&](const Finding& finding) {
         ++count.findings;

@@ -59,6 +59,7 @@ struct CarriedDate {
 // What a check must know of the whole listing before it reports its first line.
 struct ListingOutline {
     std::vector<CarriedDate> wrongDates; // in line order
+    std::int64_t qsoLines = 0;           // the lines that are not blank, before a Ctrl-Z
 };
 
 // The outline of the listing at `path`, read as the conversion reads it: a pass that looks at
