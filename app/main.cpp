@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit9.h"
 #include "dialogs.h"
+#include "display_guard.h"
 #include "quenlo_texts.h"
 #include "startup.h"
 #include "station_settings.h"
@@ -33,7 +34,10 @@ int main(int argc, char* argv[]) {
             return answerOnTerminal(request);
     }
 
+    // Without a display the toolkit cannot start: one line says so, rather than an abort.
+    quenlo::app::DisplayGuard noDisplay;
     QApplication application(argc, argv);
+    noDisplay.started();
     QApplication::setApplicationName(QString::fromUtf8(quenlo::gui::texts::kAppTitle));
     QApplication::setApplicationVersion(QStringLiteral(QUENLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlo.Quenlo"));

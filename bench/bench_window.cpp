@@ -17,6 +17,7 @@
 #include "quenlo_engine.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,9 @@ void fillIn(TForm1& form, const fs::path& listing) {
     set("Edit4", QStringLiteral("ul. Prosta 1"));
     set("Edit5", QStringLiteral("Warszawa"));
     set("Edit9", QString::fromLocal8Bit(listing.c_str()));
+    // A home station chooses its province; the selector starts without one.
+    auto* province = form.findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    province->setCurrentIndex(province->findText(QStringLiteral("R - Mazowieckie")));
 }
 
 // Clicks Convert; the seconds from the click to the success message.

@@ -85,7 +85,10 @@ template <class Value, std::size_t N> QString wordList(const std::array<Word<Val
 }
 
 struct Options {
-    QCommandLineOption call{"call", "Call sign used in the contest; taken in upper case.", "CALL"};
+    QCommandLineOption call{"call",
+                            "Call sign used in the contest; taken in upper case. 3 to 13 letters A to Z, "
+                            "digits and \"/\", with a letter and a digit among them.",
+                            "CALL"};
     QCommandLineOption score{"score", "Claimed score, digits only; 0 when not given, as in the window.",
                              "SCORE", "0"};
     QCommandLineOption name{"name", "Name and surname.", "NAME"};
@@ -325,12 +328,14 @@ std::optional<QString> readTexts(const QCommandLineParser& parser, const Options
     const QString score = parser.value(options.score);
     if (!std::all_of(score.begin(), score.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return QStringLiteral("--score takes digits only, not '%1'").arg(score);
-    // A home station's QSO lines carry its province: none is taken for granted.
-    if (entry.provinceShown && !parser.isSet(options.province))
+    // A home station's QSO lines carry its province: none is taken for granted. A call that
+    // is no call sign is left to the entry's first rule, which says what is wrong with it.
+    const bool needsProvince = entry.provinceShown && isCallSign(entry.callSign);
+    if (needsProvince && !parser.isSet(options.province))
         return QStringLiteral(
                    "the home call sign %1 needs --province: the province's letter (%2) or its name")
             .arg(oneLine(parser.value(options.call)).toUpper().trimmed(), provinceLetters());
-    if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
+    if (needsProvince && !provinceLetterOf(entry.provinceText))
         return QStringLiteral("--province takes a province's letter (%1), its name or an item such as "
                               "\"R - Mazowieckie\", not '%2'")
             .arg(provinceLetters(), parser.value(options.province));

@@ -93,6 +93,8 @@ std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileE
     // A text of blanks is as good as none: it would send a log without the value.
     if (isBlankText(entry.callSign))
         return systemBox("Please insert used call!\nAll marked fields must be completed!");
+    if (!isCallSign(entry.callSign))
+        return systemBox("Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".");
     if (isBlankText(entry.fullName))
         return systemBox("Please insert your full name!\nAll marked fields must be completed!");
     if (isBlankText(entry.street))
@@ -137,6 +139,24 @@ std::string singleLineText(std::string_view text) {
         }
     }
     return line;
+}
+
+bool isCallSign(std::string_view text) {
+    text = trimBlanks(text);
+    if (text.size() < kCallSignMinLength || text.size() > kCallSignMaxLength)
+        return false;
+    bool letter = false;
+    bool digit = false;
+    for (const char c : text) {
+        // ASCII alone: a byte above 127 is a letter of some code page, never one of A to Z.
+        const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool isDigit = c >= '0' && c <= '9';
+        if (!isLetter && !isDigit && c != '/')
+            return false;
+        letter = letter || isLetter;
+        digit = digit || isDigit;
+    }
+    return letter && digit;
 }
 
 bool isHomeCallSign(std::string_view callSign) {

@@ -78,7 +78,8 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
 
 // Checks the entry against the nine rules in their fixed order and returns the first one
 // that fails, or nothing when all hold. A call sign, name, street or (multi) operators text
-// of blanks fails as an empty one does. `fileExists` is asked at most once, with
+// of blanks fails as an empty one does; a call sign that is there but is none (isCallSign)
+// fails the first rule with a message of its own. `fileExists` is asked at most once, with
 // `sourcePath` unchanged, and only after the first seven rules have held; the ninth, a
 // province the selector must hold while it is shown (provinceLetterOf), comes after it.
 // Opens nothing, changes nothing, throws nothing but what `fileExists` throws.
@@ -103,6 +104,17 @@ using FileExistsTest = std::function<bool(const std::string& path)>;
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+inline constexpr std::size_t kCallSignMinLength = 3;
+// The QSO line's field for the own call sign keeps at least one blank after the longest.
+inline constexpr std::size_t kCallSignMaxLength = 13;
+
+// Whether the text, blanks around it aside, can stand as the own call sign in the log and
+// name its file: kCallSignMinLength to kCallSignMaxLength characters, each a letter A to Z
+// (either case), a digit or "/", with at least one letter and one digit (SP5ABC,
+// SP/DL1ABC, DL1ABC/P, 3Z0X). A blank inside, a dot, a hyphen or a letter outside A to Z
+// makes it none: it would split the QSO line or give the log an odd file name.
+[[nodiscard]] bool isCallSign(std::string_view text);
 
 // A home station names its province and enters the RTTY home categories: its call sign,
 // blanks around it aside, starts with one of Poland's prefixes SN, SO, SP, SQ, SR, 3Z or HF

@@ -179,7 +179,11 @@ ListingOutline outlineListing(const std::string& path) {
 ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
                            std::optional<std::string> entryCategory)
     : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(score),
-      m_entryCategory(std::move(entryCategory)) {}
+      m_entryCategory(std::move(entryCategory)) {
+    if (m_entryCategory)
+        m_ofThisEntry = m_entryCategory->empty() ? std::string(" of this entry")
+                                                 : " of this entry (" + *m_entryCategory + ")";
+}
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
     m_finding.kind = kind;
@@ -300,19 +304,16 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
         send(finding);
     }
     if (m_entryCategory) {
-        const std::string ofThisEntry = m_entryCategory->empty()
-                                            ? std::string(" of this entry")
-                                            : " of this entry (" + *m_entryCategory + ")";
         if (band && !assessment.bandCovered) {
             Finding& finding = start(FindingKind::BandOffEntry, infoOf(*band).name);
             finding.message += " is no band";
-            finding.message += ofThisEntry;
+            finding.message += m_ofThisEntry;
             send(finding);
         }
         if (!assessment.modeCovered) {
             Finding& finding = start(FindingKind::ModeOffEntry, modeCode);
             finding.message += " is no mode";
-            finding.message += ofThisEntry;
+            finding.message += m_ofThisEntry;
             send(finding);
         }
     }

@@ -110,6 +110,7 @@ private:
     std::size_t m_nextWrongDate = 0;
     ContestScore& m_score;
     std::optional<std::string> m_entryCategory;
+    std::string m_ofThisEntry; // the tail of a finding of a band or mode off the entry
 };
 
 // What checkListing found: its findings, and the lines they make flawed (ListingCheck::

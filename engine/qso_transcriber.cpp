@@ -11,6 +11,8 @@ constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ",
 constexpr std::size_t kTokenColumn = kModeTokenColumns.first;
 constexpr std::size_t kTokenSize = kModeTokenColumns.width();
 constexpr std::size_t kOwnCallWidth = 14;
+// A longer call would run into the report sent, and a checker would read both wrong.
+static_assert(kOwnCallWidth > kCallSignMaxLength, "a blank follows the longest call sign");
 constexpr std::size_t kExchangeWidth = 7;
 
 // The token at kModeTokenColumns of a source line, or empty.

@@ -37,6 +37,9 @@ std::optional<EntryProblem> expectedBeforeTheListing(const ContestEntry& e) {
     if (blank(e.callSign))
         return EntryProblem{"Please insert used call!\nAll marked fields must be completed!", "Error",
                             SystemBox};
+    if (!quenlo::fuzz::isCallSignByTheRules(e.callSign))
+        return EntryProblem{"Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".",
+                            "Error", SystemBox};
     if (blank(e.fullName))
         return EntryProblem{"Please insert your full name!\nAll marked fields must be completed!", "Error",
                             SystemBox};

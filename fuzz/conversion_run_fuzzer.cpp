@@ -98,8 +98,16 @@ std::vector<std::string> headerLinesOf(const ContestEntry& entry) {
 // where it is not, so that every input reaches the run.
 void makeAcceptable(ContestEntry& entry) {
     using quenlo::fuzz::withoutBlanksAround;
-    if (withoutBlanksAround(entry.callSign).empty())
-        entry.callSign = "QQ1AAA";
+    if (!quenlo::fuzz::isCallSignByTheRules(entry.callSign)) {
+        // Each byte taken to a character a call sign may hold, so that the run still meets
+        // calls of every length and form, "/" and lower case among them.
+        constexpr std::string_view kCallCharacters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/";
+        std::string call;
+        for (const char c : std::string_view(entry.callSign).substr(0, 13))
+            call += kCallCharacters[static_cast<unsigned char>(c) % kCallCharacters.size()];
+        entry.callSign = quenlo::fuzz::isCallSignByTheRules(call) ? call : "QQ1AAA";
+    }
     if (withoutBlanksAround(entry.fullName).empty())
         entry.fullName = "Jan Nowak";
     if (withoutBlanksAround(entry.street).empty())

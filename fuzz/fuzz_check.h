@@ -2,7 +2,7 @@
 
 // What the fuzz targets share: a check that stops the run with the failed property named,
 // so that libFuzzer keeps the input as a crash artifact, the category options taken from
-// the input, and models of the line, file-name and province rules.
+// the input, and models of the line, call-sign, file-name and province rules.
 
 #include "contest_entry.h"
 
@@ -67,6 +67,19 @@ inline std::string_view withoutBlanksAround(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
+}
+
+// Whether a call sign may stand in the log: 3 to 13 characters once the blanks around it are
+// off, each one of A-Z, a-z, 0-9 and "/", with a letter and a digit among them.
+inline bool isCallSignByTheRules(std::string_view callSign) {
+    callSign = withoutBlanksAround(callSign);
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return callSign.size() >= 3 && callSign.size() <= 13 &&
+           std::all_of(callSign.begin(), callSign.end(),
+                       [&](char c) { return letter(c) || digit(c) || c == '/'; }) &&
+           std::any_of(callSign.begin(), callSign.end(), letter) &&
+           std::any_of(callSign.begin(), callSign.end(), digit);
 }
 
 // The log's file name for a call sign (blanks around it already taken off): every

@@ -135,6 +135,11 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         keepOnOneLine(edit);
     m_ui->Edit1->setValidator(new UpperCaseValidator(m_ui->Edit1));
+    // The selector is editable: its line edit covers the box and shows the placeholder,
+    // which the box itself would draw only when it is not editable.
+    const QString chooseProvince = QString::fromUtf8(texts::kChooseProvince);
+    m_ui->ComboBox4->setPlaceholderText(chooseProvince);
+    m_ui->ComboBox4->lineEdit()->setPlaceholderText(chooseProvince);
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     m_ui->Edit7->installEventFilter(this);
     connectCommand(m_ui->Button1, &TForm1::Button1Click);
@@ -197,7 +202,10 @@ void TForm1::FormCreate() {
     m_ui->Edit9->clear();
     for (const quenlo::gui::BandBox& box : quenlo::gui::kBandBoxes)
         (m_ui.get()->*box.widget)->setEnabled(false);
-    m_ui->ComboBox4->setCurrentIndex(0);
+    // No province is taken for granted: an operator who never looked at the selector would
+    // send a wrong one on every QSO line. It holds one once the operator chooses it, or once
+    // a kept one is restored.
+    m_ui->ComboBox4->setCurrentIndex(-1);
     m_ui->Memo1->clear();
     m_ui->Edit1->setFocus();
 }
@@ -266,6 +274,7 @@ quenlo::ContestEntry TForm1::gatherEntry() const {
     entry.bands = quenlo::gui::markedBands(ui);
     // Whether the selector is meant to be seen, also while the window itself is not.
     entry.provinceShown = !ui.ComboBox4->isHidden();
+    // Empty while no province is chosen: the placeholder is no text of the selector's.
     entry.provinceText = toWindows1250(ui.ComboBox4->currentText());
     return entry;
 }

@@ -29,6 +29,9 @@ inline constexpr char kSelectAll[] = "Select All";
 inline constexpr char kFindLabel[] = "Find:";
 inline constexpr char kNotFound[] = "Not found";
 
+// What the province selector shows, greyed, while it holds no province.
+inline constexpr char kChooseProvince[] = "Choose your province";
+
 inline constexpr char kHelpText[] =
     "The contest logger, used with its module for the SPDX Contest, cannot save\n"
     "the log directly as a Cabrillo file. Save the log as an ASCII file first,\n"

@@ -132,7 +132,7 @@ void TestQuenloConvert::commandLine_data() {
     QTest::addColumn<QStringList>("window"); // the same entry in the window; empty: no file
 
     const QString tryHelp = "Try 'quenlo-convert --help' for more information.\n";
-    const QStringList station = {"--call", "x", "--name", "y", "--street", "z"};
+    const QStringList station = {"--call", "qq1x", "--name", "y", "--street", "z"};
     const QStringList homePhone = {
         "--call",    "sq0qqq",          "--name",    "Łukasz Żółć", "--street",         "ul. Prosta 1",
         "--city",    "Kraków",          "--mode",    "phone",       "--province",       "R - Mazowieckie",
@@ -151,8 +151,9 @@ void TestQuenloConvert::commandLine_data() {
                        "--mode",           "rtty",   "--power",    "low",   "--province",  "b",
                        "%D/rtty_multi.txt"}
         << 0 << "%D/sp9aaa.cbr\n"
-        << "" << QStringList{"Edit1=sp9aaa", "Edit2=Ewa",    "Edit4=Długa 2",       "Edit7=1234",
-                             "RadioButton2", "RadioButton4", "Edit8=SP9AAA SP9BBB", "RadioButton6"};
+        << "" << QStringList{"Edit1=sp9aaa",        "Edit2=Ewa",    "Edit4=Długa 2",
+                             "Edit7=1234",          "RadioButton2", "RadioButton4",
+                             "Edit8=SP9AAA SP9BBB", "RadioButton6", "ComboBox4=B - Lubuskie"};
     QTest::newRow("single band cw, portable call, letters outside the code page")
         << "foreign_cw.txt"
         << QStringList{"--call",    "qq1aaa/p", "--name",  "José Ñandú", "--street",         "Main St",
@@ -207,8 +208,8 @@ void TestQuenloConvert::commandLine_data() {
         << "" << QStringList{"Edit1=sr5xyz", "Edit2=y", "Edit4=z", "ComboBox4=Z - Zach.-Pomorskie"};
     QTest::newRow("foreign call: any province is ignored")
         << "foreign_cw.txt" << station + QStringList{"--province", "Nowhere", "%D/foreign_cw.txt"} << 0
-        << "%D/x.cbr\n"
-        << "" << QStringList{"Edit1=x", "Edit2=y", "Edit4=z", "ComboBox4=Nowhere"};
+        << "%D/qq1x.cbr\n"
+        << "" << QStringList{"Edit1=qq1x", "Edit2=y", "Edit4=z", "ComboBox4=Nowhere"};
     QTest::newRow("home call without a province")
         << "home_phone.txt"
         << QStringList{"--call", "sq0qqq", "--name", "y", "--street", "z", "%D/home_phone.txt"} << 2 << ""
@@ -241,6 +242,28 @@ void TestQuenloConvert::commandLine_data() {
                                     << "quenlo-convert: Please insert used call!\n"
                                        "quenlo-convert: All marked fields must be completed!\n"
                                     << QStringList{};
+    const QString notACall = "quenlo-convert: Please insert a valid call!\n"
+                             "quenlo-convert: A call sign has 3 to 13 letters, digits and \"/\".\n";
+    QTest::newRow("call sign with a blank inside")
+        << "foreign_cw.txt"
+        << QStringList{"--call", "DL1 ABC", "--name", "y", "--street", "z", "%D/foreign_cw.txt"} << 1 << ""
+        << notACall << QStringList{};
+    QTest::newRow("call sign of one dot, which would name a hidden file")
+        << "foreign_cw.txt" << QStringList{"--call", ".", "--name", "y", "--street", "z", "%D/foreign_cw.txt"}
+        << 1 << "" << notACall << QStringList{};
+    QTest::newRow("call sign of 14 characters")
+        << "foreign_cw.txt"
+        << QStringList{"--call", "SP/DL1ABCDE/MM",   "--name", "y", "--street", "z", "--province",
+                       "R",      "%D/foreign_cw.txt"}
+        << 1 << "" << notACall << QStringList{};
+    QTest::newRow("home call with Polish letters and a province")
+        << "foreign_cw.txt" << QStringList{"--call",     "so9ĄŹ", "--name",           "y", "--street", "z",
+                                           "--province", "R",     "%D/foreign_cw.txt"}
+        << 1 << "" << notACall << QStringList{};
+    QTest::newRow("home prefix on no call sign: its first rule before --province")
+        << "foreign_cw.txt"
+        << QStringList{"--call", "SP5 ABC", "--name", "y", "--street", "z", "%D/foreign_cw.txt"} << 1 << ""
+        << notACall << QStringList{};
     QTest::newRow("entry rule, two lines")
         << "home_phone.txt" << QStringList{"--name", "y", "%D/home_phone.txt"} << 1 << ""
         << "quenlo-convert: Please insert used call!\n"
@@ -354,7 +377,7 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
                                  .arg(listing);
     for (const QStringList& arguments :
          {QStringList{"--check", listing},
-          QStringList{"--call", "x", "--name", "y", "--street", "z", listing}}) {
+          QStringList{"--call", "qq1x", "--name", "y", "--street", "z", listing}}) {
         const Outcome outcome = runCli(arguments, true);
         if (outcome.exitCode == kCannotDropPrivileges)
             QSKIP("Running as root and cannot become an unprivileged user");
@@ -375,8 +398,8 @@ void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
             flawedFile.write("   157  2004-04-04 0712     7085                     59  59 057  \r\n") > 0);
     flawedFile.close();
     for (const QStringList& arguments :
-         {QStringList{"--check", flawed}, QStringList{"--call", "x", "--name", "y", "--street", "z", listing},
-          QStringList{"--version"}}) {
+         {QStringList{"--check", flawed},
+          QStringList{"--call", "qq1x", "--name", "y", "--street", "z", listing}, QStringList{"--version"}}) {
         QProcess process;
         process.setStandardOutputFile("/dev/full");
         process.start(QStringLiteral(QUENLO_CONVERT), arguments);
@@ -395,16 +418,16 @@ void TestQuenloConvert::listingInAFolderNamedInPolish_converts() {
     QVERIFY(QDir().mkpath(folder));
     const QString listing = folder + "/spdx.txt";
     QVERIFY(QFile::copy(QUENLO_TEST_DATA "/foreign_cw.txt", listing));
-    const QStringList entry = {"--call", "so9ĄŹ", "--name", "Łukasz", "--street", "z", "--province", "R"};
+    const QStringList entry = {"--call", "so9az/p", "--name", "Łukasz", "--street", "z", "--province", "R"};
     const Outcome outcome = runCli(entry + QStringList{listing});
     QCOMPARE(QString::fromUtf8(outcome.err), QString());
-    QCOMPARE(QString::fromUtf8(outcome.out), folder + "/so9ĄŹ.cbr\n");
+    QCOMPARE(QString::fromUtf8(outcome.out), folder + "/so9az_p.cbr\n");
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(QDir(folder).entryList({"*.cbr"}, QDir::Files), QStringList{"so9ĄŹ.cbr"});
+    QCOMPARE(QDir(folder).entryList({"*.cbr"}, QDir::Files), QStringList{"so9az_p.cbr"});
     // The same bytes as from a folder of plain letters.
     const Outcome plain = runCli(entry + QStringList{copySample("foreign_cw.txt", "cli")});
     QCOMPARE(plain.exitCode, 0);
-    QCOMPARE(contentOf(folder + "/so9ĄŹ.cbr"), contentOf(m_dir->filePath("cli/so9ĄŹ.cbr")));
+    QCOMPARE(contentOf(folder + "/so9az_p.cbr"), contentOf(m_dir->filePath("cli/so9az_p.cbr")));
 }
 
 // An earlier log marked read-only stays as it is, and the failure names it.
@@ -414,14 +437,14 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
           "instead");
 #endif
     const QString listing = copySample("foreign_cw.txt", "cli");
-    const QString log = m_dir->filePath("cli/x.cbr");
+    const QString log = m_dir->filePath("cli/qq1x.cbr");
     {
         QFile earlier(log);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("an earlier log\r\n");
     }
     QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::ReadOther));
-    const Outcome outcome = runCli({"--call", "x", "--name", "y", "--street", "z", listing});
+    const Outcome outcome = runCli({"--call", "qq1x", "--name", "y", "--street", "z", listing});
     QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(
         withoutSystemWords(QString::fromUtf8(outcome.err)),
@@ -430,7 +453,8 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
                                .arg(log)));
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
-    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"foreign_cw.txt", "x.cbr"}));
+    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files),
+             (QStringList{"foreign_cw.txt", "qq1x.cbr"}));
 }
 
 // A finding quotes the listing in the terminal's letters, with its control characters shown,

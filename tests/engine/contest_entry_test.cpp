@@ -25,6 +25,8 @@ struct ValidationCase {
 
 const EntryProblem kNoCall{"Please insert used call!\nAll marked fields must be completed!", "Error",
                            ProblemPresentation::SystemBox};
+const EntryProblem kBadCall{"Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".",
+                            "Error", ProblemPresentation::SystemBox};
 const EntryProblem kNoName{"Please insert your full name!\nAll marked fields must be completed!", "Error",
                            ProblemPresentation::SystemBox};
 const EntryProblem kNoStreet{"Please insert your address!\nAll marked fields must be completed!", "Error",
@@ -76,6 +78,12 @@ const ValidationCase kValidationCases[] = {
      [](ContestEntry& e) { e.claimedScore = e.email = e.city = e.country = e.operators = ""; }, std::nullopt,
      1},
     {"empty call", [](ContestEntry& e) { e.callSign.clear(); }, kNoCall, 0},
+    {"a call that is no call sign wins over an empty name",
+     [](ContestEntry& e) {
+         e.callSign = "DL1 ABC";
+         e.fullName.clear();
+     },
+     kBadCall, 0},
     {"empty call wins over empty source",
      [](ContestEntry& e) {
          e.callSign.clear();
@@ -160,6 +168,37 @@ TEST(ValidateEntry, RulesInOrder) {
         };
         EXPECT_EQ(validateEntry(entry, fileExists), c.expected);
         EXPECT_EQ(questions, c.existenceQuestions);
+    }
+}
+
+// The own call sign goes into the CALLSIGN line, into every QSO line's fixed field and into
+// the log's file name: a blank splits the QSO line, a longer call runs into the report
+// sent, and a dot or a letter beyond A to Z names an odd file.
+TEST(ValidateEntry, CallSignRule) {
+    struct Case {
+        const char* call;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"SP5ABC", true},    {"sp5abc", true},          {"SP/DL1ABC", true},    {"DL1ABC/P", true},
+        {"3Z0X", true},      {"SP/DL1ABCD/MM", true}, // 13 characters
+        {"  SP5ABC ", true}, {"DL1 ABC", false},        {".", false},           {"AB", false},
+        {" AB ", false}, // the blanks around it do not count
+        {"ABCDEF", false},   {"12345", false},          {"SO9\xA5\x8F", false}, // SO9ĄŹ in Windows-1250
+        {"SP5-ABC", false},  {"SP/DL1ABCDE/MM", false},                         // 14 characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        ContestEntry entry = validEntry();
+        entry.callSign = c.call;
+        int questions = 0;
+        const auto fileExists = [&](const std::string&) {
+            ++questions;
+            return true;
+        };
+        EXPECT_EQ(validateEntry(entry, fileExists), c.valid ? std::nullopt : std::optional(kBadCall));
+        EXPECT_EQ(questions, c.valid ? 1 : 0);
+        EXPECT_EQ(isCallSign(c.call), c.valid);
     }
 }
 

@@ -169,18 +169,23 @@ TEST(ConversionRun, CallSignNearTheNameLimitConverts) {
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", std::string(251, 'q') + ".cbr"}));
 }
 
-// The name comes from the call sign as the platform spells file names, when the caller
-// gives it; the CALLSIGN line keeps the entry's own bytes.
-TEST(ConversionRun, FileNameCallSignNamesTheFile) {
+// Paths come in the platform's own spelling, letters beyond ASCII and all: the log goes
+// beside its listing in such a folder, named after the call sign as the platform spells
+// file names, which the window hands over beside the call sign's own bytes.
+TEST(ConversionRun, FileNameCallSignNamesTheFileInAFolderNamedInPolish) {
     TempDir dir;
-    test::writeFile(dir.file("log.txt"), "");
-    ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
-    entry.callSign = "SO9\xa5\x8f";
-    entry.fileNameCallSign = "SO9\xc4\x84\xc5\xb9";
+    const std::string folder = dir.file("\xc5\x81\xc3\xb3"
+                                        "d\xc5\xba log 2004"); // "Łódź log 2004"
+    ASSERT_TRUE(fs::create_directory(fs::path(std::u8string(folder.begin(), folder.end()))));
+    const std::string listing = folder + static_cast<char>(fs::path::preferred_separator) + "log.txt";
+    test::writeFile(listing, "");
+    ContestEntry entry = test::sampleEntry(listing);
+    entry.callSign = "SO9AZ/P";
+    entry.fileNameCallSign = "SO9AZ/P";
     const RunOutcome outcome = test::runConversion(entry);
     ASSERT_EQ(outcome.failure, "");
-    EXPECT_EQ(outcome.outputPath, dir.file("so9\xc4\x84\xc5\xb9.cbr"));
-    EXPECT_NE(test::readFile(*outcome.outputPath).find("CALLSIGN: SO9\xa5\x8f\r\n"), std::string::npos);
+    EXPECT_EQ(outcome.outputPath, folder + static_cast<char>(fs::path::preferred_separator) + "so9az_p.cbr");
+    EXPECT_NE(test::readFile(*outcome.outputPath).find("CALLSIGN: SO9AZ/P\r\n"), std::string::npos);
 }
 
 // Blanks around the call sign reach neither the file nor its name, and the QSO lines carry

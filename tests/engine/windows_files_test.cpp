@@ -101,14 +101,18 @@ TEST(WindowsPaths, FolderNamedWithLettersOutsideTheAnsiCodePageConverts) {
     EXPECT_EQ(polish.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
 }
 
-TEST(WindowsPaths, PolishCallSignNamesTheFileInUnicode) {
-    const Scene scene;
+// The log's path reaches Windows through its Unicode API: the file is there under the
+// folder's name as Windows itself spells it.
+TEST(WindowsPaths, LogInAFolderNamedInPolishIsThereByItsUnicodeName) {
+    const Scene scene("\xC5\x81\xC3\xB3\x64\xC5\xBA log 2004"); // "Łódź log 2004"
     ContestEntry entry = test::sampleEntry(scene.source);
-    entry.fileNameCallSign = "SO9\xC4\x84\xC5\xB9"; // "SO9ĄŹ", as the window hands it over
+    entry.callSign = "SO9AZ";
+    entry.fileNameCallSign = "SO9AZ"; // as the window hands it over
     const test::RunOutcome outcome = test::runConversion(entry);
     ASSERT_TRUE(outcome.outputPath) << outcome.failure;
-    EXPECT_EQ(*outcome.outputPath, scene.folder + "\\so9\xC4\x84\xC5\xB9.cbr");
-    EXPECT_NE(GetFileAttributesW((wide(scene.folder) + L"\\so9\u0104\u0179.cbr").c_str()),
+    EXPECT_EQ(*outcome.outputPath, scene.folder + "\\so9az.cbr");
+    EXPECT_NE(GetFileAttributesW(
+                  (wide(utf8(scene.dir.path())) + L"\\\u0141\u00F3d\u017A log 2004\\so9az.cbr").c_str()),
               INVALID_FILE_ATTRIBUTES);
 }
 

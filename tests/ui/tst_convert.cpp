@@ -43,7 +43,8 @@ private slots:
     void pastedLineBreaks_cannotForgeHeaderLines();
     void singleLineFields_takeEveryTextOnOneLine_data();
     void singleLineFields_takeEveryTextOnOneLine();
-    void fileName_isTheCallSignAsThePlatformSpellsIt();
+    void province_notChosenIsRefusedUntilTheOperatorChoosesOne();
+    void callWithPolishLetters_isRefusedAndNamesNoFile();
     void listingInAFolderNamedInPolish_convertsAndShows();
     void progressSink_newRangeHoldsLastPosition_data();
     void progressSink_newRangeHoldsLastPosition();
@@ -51,7 +52,8 @@ private slots:
 private:
     template <class Widget> Widget* child(const char* name) const { return control<Widget>(*m_form, name); }
     QString copyListing(const QString& name) const;
-    void fillStation(const QString& call, const QString& source);
+    // A home call's province is chosen as well, unless `province` is empty.
+    void fillStation(const QString& call, const QString& source, const QString& province = "R - Mazowieckie");
     void convert() { QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton); }
     QString previewText() const {
         return m_preview->findChild<quenlo::gui::LogView*>("Memo1")->toPlainText();
@@ -88,8 +90,12 @@ QString TestConvert::copyListing(const QString& name) const {
     return target;
 }
 
-void TestConvert::fillStation(const QString& call, const QString& source) {
+void TestConvert::fillStation(const QString& call, const QString& source, const QString& province) {
     QTest::keyClicks(child<QLineEdit>("Edit1"), call);
+    if (!province.isEmpty()) {
+        auto* selector = child<QComboBox>("ComboBox4");
+        selector->setCurrentIndex(selector->findText(province));
+    }
     child<QLineEdit>("Edit2")->setText("Łukasz Żółć");
     child<QLineEdit>("Edit4")->setText("ul. Prosta 1");
     child<QLineEdit>("Edit5")->setText("Kraków");
@@ -164,6 +170,12 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing_data() {
                                         << "File \"%1\" not exist!";
     QTest::newRow("call sign of blanks") << "blank Edit1" << false << "Error"
                                          << "Please insert used call!\nAll marked fields must be completed!";
+    QTest::newRow("call sign with a blank inside")
+        << "call DL1 ABC" << false << "Error"
+        << "Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".";
+    QTest::newRow("call sign of 14 characters")
+        << "call SP/DL1ABCDE/MM" << false << "Error"
+        << "Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".";
     QTest::newRow("name of blanks") << "blank Edit2" << false << "Error"
                                     << "Please insert your full name!\nAll marked fields must be completed!";
     QTest::newRow("province of no province") << "province Z - Nowhere" << false << "Error"
@@ -192,6 +204,8 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
         source->setText(m_dir->path());
     else if (change == "blank Edit1")
         child<QLineEdit>("Edit1")->setText("   ");
+    else if (change.startsWith("call "))
+        child<QLineEdit>("Edit1")->setText(change.mid(5));
     else if (change == "blank Edit2")
         child<QLineEdit>("Edit2")->setText(" ");
     else if (change.startsWith("province "))
@@ -433,39 +447,72 @@ void TestConvert::singleLineFields_takeEveryTextOnOneLine() {
     QCOMPARE(edit->text(), shown);
 }
 
-// The log of a call sign with a Polish letter is named in the platform's encoding, so the
-// file manager and the message show the letter, not Windows-1250 bytes.
-void TestConvert::fileName_isTheCallSignAsThePlatformSpellsIt() {
+// On a first launch the selector holds no province: a home station's Convert is refused
+// until the operator chooses one, and then goes on with the province chosen.
+void TestConvert::province_notChosenIsRefusedUntilTheOperatorChoosesOne() {
+    fillStation("sq0qqq", copyListing("spdx.txt"), QString());
+    auto* selector = child<QComboBox>("ComboBox4");
+    QVERIFY(selector->isVisible());
+    QCOMPARE(selector->currentText(), QString());
+
+    convert();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& refused = m_dialogs->messages[0];
+    QCOMPARE(refused.kind, ShownMessage::Kind::MessageBox);
+    QCOMPARE(refused.caption, QString("Error"));
+    QCOMPARE(refused.icon, MessageIcon::Error);
+    QCOMPARE(refused.text, QString("Please choose your province!"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spdx.txt"});
+    QVERIFY(m_preview->isHidden());
+
+    selector->setCurrentIndex(selector->findText("W - Wielkopolskie"));
+    convert();
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
+    QVERIFY(previewText().contains("SQ0QQQ        59       W "));
+}
+
+// A call sign with Polish letters is none: it is refused before a file is named after it,
+// whatever the platform would spell.
+void TestConvert::callWithPolishLetters_isRefusedAndNamesNoFile() {
     fillStation("so9", copyListing("spdx.txt"));
     child<QLineEdit>("Edit1")->setText("SO9ĄŹ/P");
 
     convert();
 
-    const QString output = m_dir->filePath("so9ĄŹ_p.cbr");
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& refused = m_dialogs->messages[0];
+    QCOMPARE(refused.kind, ShownMessage::Kind::MessageBox);
+    QCOMPARE(refused.caption, QString("Error"));
+    QCOMPARE(refused.text,
+             QString("Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\"."));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spdx.txt"});
+    QVERIFY(m_preview->isHidden());
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString("SO9ĄŹ/P"));
+}
+
+// Ł is missing from the Western code pages: a path that went through one on its way to the
+// system (on Windows, its ANSI API) would name no folder. The log is named in the platform's
+// own spelling beside it, so the file manager and the message show the folder's letters, not
+// Windows-1250 bytes.
+void TestConvert::listingInAFolderNamedInPolish_convertsAndShows() {
+    QVERIFY(QDir(m_dir->path()).mkpath("Łódź log 2004"));
+    const QString listing = m_dir->filePath("Łódź log 2004/spdx.txt");
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/rtty_multi.txt", listing));
+    fillStation("sq0qqq/p", listing);
+
+    convert();
+
+    const QString output = m_dir->filePath("Łódź log 2004/sq0qqq_p.cbr");
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + output);
     QVERIFY(QFile::exists(output));
     QFile written(output);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains("CALLSIGN: SO9\xA5\x8F/P\r\n"));
-    QCOMPARE(m_preview->windowTitle(), QString("SO9ĄŹ/P"));
-}
-
-// Ł is missing from the Western code pages: a path that went through one on its way to the
-// system (on Windows, its ANSI API) would name no folder.
-void TestConvert::listingInAFolderNamedInPolish_convertsAndShows() {
-    QVERIFY(QDir(m_dir->path()).mkpath("Łódź log 2004"));
-    const QString listing = m_dir->filePath("Łódź log 2004/spdx.txt");
-    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/rtty_multi.txt", listing));
-    fillStation("sq0qqq", listing);
-
-    convert();
-
-    const QString output = m_dir->filePath("Łódź log 2004/sq0qqq.cbr");
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + output);
-    QVERIFY(QFile::exists(output));
+    QVERIFY(written.readAll().contains("CALLSIGN: SQ0QQQ/P\r\n"));
     QVERIFY(m_preview->isVisible());
+    QCOMPARE(m_preview->windowTitle(), QString("SQ0QQQ/P"));
     QVERIFY(previewText().startsWith("START-OF-LOG: 2.0\nCONTEST: SPDX Contest"));
 }
 

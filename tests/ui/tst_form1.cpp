@@ -73,6 +73,7 @@ private slots:
     void layout_progressBarFollowsBottomEdgeOnResize();
     void picture_jpegLoadsFromResource();
     void provinceSelector_holdsSixteenPolishItems();
+    void provinceSelector_startsEmptyWithAGreyPlaceholder();
     void tabKey_walksTheDesignedOrderWithoutGettingStuck();
 
     void callField_upperCasesAndShowsSelectorForHomePrefixes_data();
@@ -130,7 +131,8 @@ void TestForm1::startUp_leavesFieldsAndOptionsInDesignedState() {
 
     QCOMPARE(child<QLineEdit>("Edit1")->text(), QString());
     QVERIFY(child<QComboBox>("ComboBox4")->isHidden());
-    QCOMPARE(child<QComboBox>("ComboBox4")->currentText(), QString("B - Lubuskie"));
+    QCOMPARE(child<QComboBox>("ComboBox4")->currentIndex(), -1);
+    QCOMPARE(child<QComboBox>("ComboBox4")->currentText(), QString());
     QCOMPARE(child<QLineEdit>("Edit7")->text(), QString("0"));
     for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit8", "Edit9"})
         QVERIFY2(child<QLineEdit>(name)->text().isEmpty(), name);
@@ -299,6 +301,30 @@ void TestForm1::provinceSelector_holdsSixteenPolishItems() {
     for (const QString& item : items)
         QCOMPARE(quenlo::provinceLetterOf(quenlo::text::toWindows1250(item)),
                  std::optional<char>(item[0].toLatin1()));
+}
+
+// No province is taken for granted: a home station's selector holds none until the
+// operator chooses one, and says so in grey where the chosen one will stand.
+void TestForm1::provinceSelector_startsEmptyWithAGreyPlaceholder() {
+    showAndActivate();
+    auto* selector = child<QComboBox>("ComboBox4");
+    QTest::keyClicks(child<QLineEdit>("Edit1"), "sp5abc");
+    QVERIFY(selector->isVisible());
+    QCOMPARE(selector->currentIndex(), -1);
+    QCOMPARE(selector->currentText(), QString());
+    const quenlo::ContestEntry entry = m_form->gatherEntry();
+    QVERIFY(entry.provinceShown);
+    QCOMPARE(entry.provinceText, std::string());
+
+    // The editable selector's line edit covers it and draws the placeholder, in the
+    // palette's placeholder colour rather than that of a chosen province.
+    QLineEdit* edit = selector->lineEdit();
+    QCOMPARE(edit->placeholderText(), QString("Choose your province"));
+    QCOMPARE(selector->placeholderText(), QString("Choose your province"));
+    QVERIFY(edit->palette().color(QPalette::PlaceholderText) != edit->palette().color(QPalette::Text));
+    const QImage withPlaceholder = edit->grab().toImage();
+    edit->setPlaceholderText(QString());
+    QVERIFY2(edit->grab().toImage() != withPlaceholder, "the placeholder is drawn");
 }
 
 void TestForm1::tabKey_walksTheDesignedOrderWithoutGettingStuck() {
@@ -501,7 +527,7 @@ void TestForm1::gatherEntry_countsMarkedBandBoxesEvenDisabledOrHidden() {
     QVERIFY(entry.bands == expected);
     QVERIFY(entry.checkLog);
     QVERIFY(!entry.provinceShown);
-    QCOMPARE(entry.provinceText, std::string("B - Lubuskie"));
+    QCOMPARE(entry.provinceText, std::string());
 }
 
 void TestForm1::gatherEntry_eachBandBoxMarksItsOwnBand_data() {

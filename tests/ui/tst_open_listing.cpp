@@ -80,6 +80,8 @@ private slots:
     void commandLine_toolkitOptionsAreLeftForTheToolkit();
     void program_answersTerminalRequestsWithoutDisplay_data();
     void program_answersTerminalRequestsWithoutDisplay();
+    void program_withoutDisplayEndsWithOneLine_data();
+    void program_withoutDisplayEndsWithOneLine();
     void startUp_listingFillsSourceFieldAndNothingElse();
     void drop_ofOneFileAnywhereTakesItAsBrowseWould_data();
     void drop_ofOneFileAnywhereTakesItAsBrowseWould();
@@ -218,6 +220,62 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay() {
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY2(QRegularExpression(stdoutPattern).match(out).hasMatch(), qPrintable(out));
     QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
+}
+
+void TestOpenListing::program_withoutDisplayEndsWithOneLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QString>("display");  // DISPLAY; empty: not set
+
+    QTest::newRow("no display, X11 named") << QStringList{} << "xcb"
+                                           << "";
+    QTest::newRow("no display, the toolkit's own choice") << QStringList{} << ""
+                                                          << "";
+    QTest::newRow("no display, X11 by the option, with a listing")
+        << QStringList{"-platform", "xcb", "spdx.txt"} << ""
+        << "";
+    QTest::newRow("a display that cannot be opened") << QStringList{"--fresh"} << "xcb"
+                                                     << ":65535";
+}
+
+// Started from a terminal with no desktop session: one line on stderr tells the operator what
+// is missing, instead of an abort with the toolkit's advice to reinstall. Nothing is kept
+// or forgotten.
+void TestOpenListing::program_withoutDisplayEndsWithOneLine() {
+#ifdef Q_OS_WIN
+    QSKIP("X11 is not the window system there, and Windows' own platform always has a display");
+#endif
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    const QString config = m_dir->filePath("config");
+    QVERIFY(QDir().mkpath(config + "/Quenlo"));
+    QFile kept(config + "/Quenlo/Quenlo.conf");
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("[Station]\nCallSign=SP5ABC\n");
+    kept.close();
+    environment.insert("XDG_CONFIG_HOME", config);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir->path());
+    program.start(QUENLO_BINARY, arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QString("quenlo: no display: Quenlo needs a desktop session (or run it under xvfb-run)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[Station]\nCallSign=SP5ABC\n"));
 }
 
 void TestOpenListing::startUp_listingFillsSourceFieldAndNothingElse() {

@@ -107,6 +107,8 @@ private slots:
     void restore_reachesEveryCategoryTheOperatorCanAndNoOther();
     void restore_eachValueStandsAlone_data();
     void restore_eachValueStandsAlone();
+    void restore_provinceOnlyAsKept_data();
+    void restore_provinceOnlyAsKept();
     void restore_unreadableStoreStartsAsUsual();
     void keep_unwritableFolderWarnsAndConversionStillSucceeds();
     void fresh_deletesKeptDataBeforeTheWindowOpens();
@@ -375,6 +377,41 @@ void TestStationSettings::restore_eachValueStandsAlone() {
     TForm1 expected(*m_dialogs);
     damaged.expected(expected);
     QCOMPARE(windowState(*restored), windowState(expected));
+}
+
+void TestStationSettings::restore_provinceOnlyAsKept_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("index"); // the selector's current item; -1: none
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("first launch") << QByteArray() << -1 << "";
+    QTest::newRow("home call kept without a province")
+        << QByteArray("[Station]\nCallSign=SP5ABC\n") << -1 << "";
+    QTest::newRow("kept empty by a foreign station's conversion")
+        << QByteArray("[Station]\nCallSign=DL1ABC\nProvince=\n") << -1 << "";
+    QTest::newRow("kept province") << QByteArray("[Station]\nCallSign=SP5ABC\nProvince=W - Wielkopolskie\n")
+                                   << 14 << "W - Wielkopolskie";
+}
+
+// The selector holds a province only when one was kept, never one of its own choosing,
+// whatever home call the operator then types.
+void TestStationSettings::restore_provinceOnlyAsKept() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    if (!content.isEmpty())
+        writeStore(content);
+
+    const std::unique_ptr<StationSettings> settings = openStore();
+    const std::unique_ptr<TForm1> restored = launch(*settings);
+    QLineEdit* call = control<QLineEdit>(*restored, "Edit1");
+    call->clear();
+    QTest::keyClicks(call, "SP5ABC");
+    const auto* selector = control<QComboBox>(*restored, "ComboBox4");
+    QVERIFY(!selector->isHidden());
+    QCOMPARE(selector->currentIndex(), index);
+    QCOMPARE(selector->currentText(), text);
+    QCOMPARE(restored->gatherEntry().provinceText, text.toStdString());
 }
 
 void TestStationSettings::restore_unreadableStoreStartsAsUsual() {
