@@ -1,8 +1,11 @@
-// Times a check of a generated listing against converting it, the bar being that a check
-// takes at most 1.5 times as long. Each is run three times, alternating, and the best time
-// of each counts, so a slow first read from the disk does not tilt the ratio. Two listings:
-// the benchmark's usual one, which works a handful of calls, and one in which every QSO
-// has a call of its own, the worst case for the duplicate test.
+// Times a check of a generated listing against converting it: the check alone (--check),
+// and the check with the entry, whose one pass also tallies the score (--summary, and the
+// window's Convert before it converts); the bars are that the pass with the score takes at
+// most the conversion's time, and --summary at most 1.2 times it. Each is run three times,
+// alternating, and the best time of each counts, so a slow first read from the disk does not
+// tilt the ratio; the floor of a conversion is measured in the same run. Two listings: the
+// benchmark's usual one, which works a handful of calls, and one in which every QSO has a
+// call of its own, the worst case for the score's table of calls.
 //
 //   quenlo_bench_check [lines] [work-folder]      (defaults: 1000000, the system's temp folder)
 
@@ -31,6 +34,8 @@ public:
 struct Times {
     double conversion = 1e9;
     double check = 1e9;
+    double scored = 1e9;
+    double floor = 1e9;
     std::int64_t findings = 0;
 };
 
@@ -39,8 +44,15 @@ Times measure(const quenlo::ContestEntry& entry) {
     for (int round = 0; round < 3; ++round) {
         SilentSink sink;
         auto start = Clock::now();
-        (void)quenlo::ConversionRun().run(entry, sink);
+        const std::string log = quenlo::ConversionRun().run(entry, sink);
         best.conversion = std::min(best.conversion, secondsSince(start));
+        best.floor = std::min(best.floor, floorSeconds(entry.sourcePath, fs::file_size(log),
+                                                       fs::path(log).replace_extension(".floor")));
+
+        start = Clock::now();
+        quenlo::ContestScore score(entry);
+        (void)quenlo::checkListing(entry.sourcePath, entry, score, [](const quenlo::Finding&) {});
+        best.scored = std::min(best.scored, secondsSince(start));
 
         start = Clock::now();
         best.findings =
@@ -51,9 +63,11 @@ Times measure(const quenlo::ContestEntry& entry) {
 }
 
 void print(const char* listing, const Times& times) {
-    std::printf("%-15s conversion %.3f s   check %.3f s (%lld findings)   check/conversion %.2f\n", listing,
-                times.conversion, times.check, static_cast<long long>(times.findings),
-                times.check / times.conversion);
+    std::printf(
+        "%-15s floor %.3f s   conversion %.3f s   check %.3f s (%lld findings)   check with score %.3f s\n"
+        "%-15s check/conversion %.2f   check with score/conversion %.2f\n",
+        listing, times.floor, times.conversion, times.check, static_cast<long long>(times.findings),
+        times.scored, "", times.check / times.conversion, times.scored / times.conversion);
 }
 
 } // namespace
@@ -80,10 +94,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("lines %ld, the bar: check/conversion at most 1.50\n", lines);
+    std::printf(
+        "lines %ld, the bars: check with score/conversion at most 1.00 (--summary, which is that pass, "
+        "at most 1.20)\n",
+        lines);
     print("usual listing", usual);
     print("distinct calls", worst);
     std::printf("peak resident   %ld KiB\n", peakResidentKiB());
     fs::remove_all(folder);
-    return usual.check <= 1.5 * usual.conversion ? 0 : 1;
+    return usual.scored <= 1.2 * usual.conversion ? 0 : 1;
 }
