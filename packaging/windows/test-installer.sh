@@ -4,7 +4,8 @@
 # An older version installed first, with a file this one no longer ships; this version
 # installed silently over it; the files, the shortcut and the registry keys in place, and
 # nothing of the older version's left; quenlo-convert.exe --version from the install
-# folder; a second silent install over the first, in place; a silent uninstall; and
+# folder, and its score of a home station by the country file installed beside it; a second
+# silent install over the first, in place; a silent uninstall; and
 # nothing of the installer's left behind.
 set -euo pipefail
 
@@ -77,6 +78,8 @@ check "the installer put quenlo.exe into Program Files" test -f "$install_dir/qu
 check "quenlo-convert.exe is there" test -f "$install_dir/quenlo-convert.exe"
 check "the windows platform plugin is there" test -f "$install_dir/platforms/qwindows.dll"
 check "the licence texts are there" test -f "$install_dir/licenses/Qt-LGPL-3.0.txt"
+check "the country file is there, with its licence" \
+  test -f "$install_dir/cty.csv" -a -f "$install_dir/licenses/country-files-copyright.txt"
 check "the uninstaller is there" test -f "$install_dir/uninstall.exe"
 check "the Start-menu shortcut is there" test -f "$shortcut"
 check "Add/Remove Programs lists Quenlo" value_is "$uninstall_key" DisplayName Quenlo
@@ -88,6 +91,12 @@ check "beside the other programs" value_is "$openwith_key" Quenlo.Listing ''
 check "without becoming their default" test "$(txt_default)" = "$default_before"
 
 said=$(cd "$install_dir" && wine ./quenlo-convert.exe --version | tr -d '\r')
+# A home station's score from the country file installed beside the program, found without
+# being named.
+printf '   157  2004-04-04 0712    14020 CW  DL1ABC        599 599 001  \r\n' >"$older/spdx.txt"
+summary=$(cd "$install_dir" && wine ./quenlo-convert.exe --summary --call SP5ZZZ "Z:$older/spdx.txt" | tr -d '\r')
+check "quenlo-convert.exe scores a home station with the installed country file" \
+  test "$(echo "$summary" | tail -1)" = "claimed score: 1"
 check "quenlo-convert.exe --version from the install folder says '$said'" \
   test "$said" = "quenlo-convert $version"
 
