@@ -91,14 +91,14 @@ check "beside the other programs" value_is "$openwith_key" Quenlo.Listing ''
 check "without becoming their default" test "$(txt_default)" = "$default_before"
 
 said=$(cd "$install_dir" && wine ./quenlo-convert.exe --version | tr -d '\r')
+check "quenlo-convert.exe --version from the install folder says '$said'" \
+  test "$said" = "quenlo-convert $version"
 # A home station's score from the country file installed beside the program, found without
 # being named.
 printf '   157  2004-04-04 0712    14020 CW  DL1ABC        599 599 001  \r\n' >"$older/spdx.txt"
 summary=$(cd "$install_dir" && wine ./quenlo-convert.exe --summary --call SP5ZZZ "Z:$older/spdx.txt" | tr -d '\r')
 check "quenlo-convert.exe scores a home station with the installed country file" \
   test "$(echo "$summary" | tail -1)" = "claimed score: 1"
-check "quenlo-convert.exe --version from the install folder says '$said'" \
-  test "$said" = "quenlo-convert $version"
 
 # A second installation goes where the first is and leaves one entry.
 wine "$setup" /S
