@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit9.h"
+#include "country_file_search.h"
 #include "dialogs.h"
 #include "form_design.h"
 #include "listing_warning.h"
@@ -9,12 +10,14 @@
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"
+#include "score_summary.h"
 #include "station_settings.h"
 #include "ui_Unit1.h"
 #include "windows1250.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +118,17 @@ std::optional<QString> droppedListing(const QMimeData* data) {
     return path;
 }
 
+// The country file a conversion reads: the one the operator chose, else the first the
+// search finds, as quenlo::data::loadCountryFile looks for it; empty when there is none.
+QString countryFileInUse(const QString& chosen) {
+    if (!chosen.isEmpty())
+        return chosen;
+    const QStringList candidates = quenlo::data::countryFileCandidates();
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const QString& candidate) { return QFileInfo(candidate).isFile(); });
+    return found == candidates.end() ? QString() : *found;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<quenlo::gui::QtDialogs>(), parent) {}
@@ -146,6 +160,10 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     connectCommand(m_ui->Button2, &TForm1::Button2Click);
     connectCommand(m_ui->Button3, &TForm1::Button3Click);
     connectCommand(m_ui->Button4, &TForm1::Button4Click);
+    connectCommand(m_ui->CountryFileButton, &TForm1::CountryFileButtonClick);
+    // The tip is made when it is about to show: a file put into the data folder meanwhile
+    // is the one in use.
+    m_ui->CountryFileButton->installEventFilter(this);
 
     // Tab enters a radio group at its checked button, as in the designed window; Qt alone
     // would enter at the group's first button in the tab order.
@@ -176,6 +194,7 @@ void TForm1::setPreview(TForm9* preview) {
 void TForm1::keepStationDataIn(quenlo::gui::StationSettings& settings) {
     m_stationSettings = &settings;
     settings.restore(*m_ui);
+    takeCountryFile(settings.countryFile());
 }
 
 void TForm1::connectCommand(QPushButton* button, void (TForm1::*handler)()) {
@@ -208,6 +227,7 @@ void TForm1::FormCreate() {
     m_ui->ComboBox4->setCurrentIndex(-1);
     m_ui->Memo1->clear();
     m_ui->Edit1->setFocus();
+    showCountryFileInUse();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -225,6 +245,8 @@ void TForm1::Edit1Change() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->Edit7 && event->type() == QEvent::KeyPress)
         return Edit7KeyPress(*static_cast<QKeyEvent*>(event));
+    if (watched == m_ui->CountryFileButton && event->type() == QEvent::ToolTip)
+        showCountryFileInUse();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -280,7 +302,7 @@ quenlo::ContestEntry TForm1::gatherEntry() const {
 }
 
 void TForm1::Button3Click() {
-    const quenlo::ContestEntry entry = gatherEntry();
+    quenlo::ContestEntry entry = gatherEntry();
     if (const std::optional<quenlo::EntryProblem> problem = quenlo::validateEntry(entry, isExistingFile)) {
         // The rules' texts are English; the one that quotes the source path quotes it in the
         // platform's own encoding.
@@ -292,27 +314,45 @@ void TForm1::Button3Click() {
                                   MessageIcon::Error);
         return;
     }
-    if (!listingAccepted(entry))
+    const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
+    quenlo::CountryLookup lookup;
+    if (countries.file)
+        lookup = [file = countries.file](std::string_view call) { return file->resolve(call); };
+    quenlo::ContestScore score(entry, std::move(lookup));
+    if (!listingAccepted(entry, score))
         return;
+    // "0" or nothing in the field asks for the computed score; a typed number stands. The
+    // field keeps what the operator typed: the claimed score is never kept.
+    entry.claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
     quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
     const std::string outputPath = quenlo::ConversionRun().run(entry, progress);
     // The file is written: from now on this is the station the operator uses.
     if (m_stationSettings)
-        m_stationSettings->keep(*m_ui);
+        m_stationSettings->keep(*m_ui, m_countryFile);
     m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
                           QString::fromUtf8(texts::kSavedAs) + pathOfBytes(outputPath),
                           MessageIcon::Information);
     if (m_preview)
-        m_preview->showLog(outputPath,
-                           quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)));
+        m_preview->showLog(
+            outputPath, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)),
+            quenlo::gui::summarize(
+                score, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.claimedScore)),
+                countries.problem));
 }
 
-bool TForm1::listingAccepted(const quenlo::ContestEntry& entry) {
+quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntry& entry) const {
+    if (entry.mode == quenlo::ModeChoice::RTTY || !quenlo::isHomeCallSign(entry.callSign))
+        return {};
+    return quenlo::data::loadCountryFile(m_countryFile);
+}
+
+bool TForm1::listingAccepted(const quenlo::ContestEntry& entry, quenlo::ContestScore& score) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
     quenlo::gui::ListingFindings findings;
-    const quenlo::ListingCheckCount count = quenlo::checkListing(
-        entry.sourcePath, entry.mode, [&findings](const quenlo::Finding& finding) { findings.add(finding); });
+    const quenlo::ListingCheckCount count =
+        quenlo::checkListing(entry.sourcePath, entry, score,
+                             [&findings](const quenlo::Finding& finding) { findings.add(finding); });
     findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
         return true;
@@ -335,6 +375,29 @@ void TForm1::Button2Click() {
 void TForm1::takeSourceFile(const QString& path) {
     m_lastSourceFile = path;
     m_ui->Edit9->setText(path);
+}
+
+void TForm1::CountryFileButtonClick() {
+    // Opens where the file in use is, so that a refreshed copy beside it is one click away.
+    const std::optional<QString> chosen = m_dialogs->openFileName(
+        this, {QString::fromUtf8(texts::kCountryFilesFilter), QString::fromUtf8(texts::kAllFilesFilter)},
+        countryFileInUse(m_countryFile));
+    if (chosen)
+        takeCountryFile(*chosen);
+}
+
+void TForm1::takeCountryFile(const QString& path) {
+    m_countryFile = path;
+    showCountryFileInUse();
+}
+
+void TForm1::showCountryFileInUse() {
+    const QString inUse = countryFileInUse(m_countryFile);
+    m_ui->CountryFileButton->setToolTip(
+        inUse.isEmpty() ? QString::fromUtf8(texts::kNoCountryFile)
+                              .arg(QDir::toNativeSeparators(
+                                  quenlo::data::countryFileCandidates().join(QStringLiteral(", "))))
+                        : QString::fromUtf8(texts::kCountryFileInUse).arg(QDir::toNativeSeparators(inUse)));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -10,6 +10,12 @@
 namespace Ui {
 class TForm1;
 }
+namespace quenlo {
+class ContestScore;
+}
+namespace quenlo::data {
+struct CountryFileChoice;
+}
 namespace quenlo::gui {
 class Dialogs;
 class StationSettings;
@@ -19,8 +25,8 @@ class QPushButton;
 class TForm9;
 
 // The main window: the operator's station data, the category panel, the source listing
-// and the commands Convert, Browse, Info and Exit. The controls are the entry; nothing is
-// copied out of them until Convert.
+// and the commands Convert, Browse, Country file..., Info and Exit. The controls are the
+// entry; nothing is copied out of them until Convert.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -34,9 +40,9 @@ public:
     // Where Convert shows the written file; without one, Convert ends after its message.
     void setPreview(TForm9* preview);
 
-    // Restores the station data kept in `settings` now, and keeps the window's there after
-    // every conversion that writes its file. Without one nothing is read or kept.
-    // `settings` must outlive the window.
+    // Restores the station data and the chosen country file kept in `settings` now, and
+    // keeps the window's there after every conversion that writes its file. Without one
+    // nothing is read or kept. `settings` must outlive the window.
     void keepStationDataIn(quenlo::gui::StationSettings& settings);
 
     // The entry as the controls hold it now: texts as Windows-1250 bytes, paths in the
@@ -47,6 +53,10 @@ public:
     // field, and the next open-file dialog starts on it. For a listing named on the command
     // line or dropped on the window.
     void takeSourceFile(const QString& path);
+
+    // The country file the operator chose with Country file...; empty when Convert searches
+    // for one (quenlo::data::loadCountryFile).
+    [[nodiscard]] const QString& countryFile() const { return m_countryFile; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,10 +77,17 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Checks the listing before it is converted; with findings, the operator decides in a
-    // warning box whether to go on. True to go on.
-    bool listingAccepted(const quenlo::ContestEntry& entry);
+    // Checks the listing before it is converted, tallying its score into `score`; with
+    // findings, the operator decides in a warning box whether to go on. True to go on.
+    bool listingAccepted(const quenlo::ContestEntry& entry, quenlo::ContestScore& score);
+    // The country file that the entry's score needs: read only for a home station's CW or
+    // phone log, which alone asks where its worked calls are.
+    [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;
     void Button4Click();
+    void CountryFileButtonClick();
+    void takeCountryFile(const QString& path);
+    // The button's tip names the file Convert would read now.
+    void showCountryFileInUse();
 
     // The option panel's handlers (Unit1Options.cpp).
     void connectOptionHandlers();
@@ -92,4 +109,5 @@ private:
     quenlo::gui::StationSettings* m_stationSettings = nullptr;
     // The open-file dialog opens on the last file the operator confirmed.
     QString m_lastSourceFile;
+    QString m_countryFile;
 };

@@ -3,10 +3,26 @@
 #include "find_bar.h"
 #include "form_design.h"
 #include "log_view.h"
+#include "quenlo_texts.h"
 #include "ui_Unit9.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+
+namespace texts = quenlo::gui::texts;
+
+namespace {
+
+// The table's columns, each a piece of a band's tally.
+constexpr std::int64_t quenlo::BandTally::*kTallyColumns[] = {
+    &quenlo::BandTally::qsos, &quenlo::BandTally::duplicates, &quenlo::BandTally::points,
+    &quenlo::BandTally::multipliers};
+static_assert(std::size(kTallyColumns) == std::size(texts::kScoreColumns));
+constexpr int kPointsColumn = 2;
+constexpr int kMultipliersColumn = 3;
+
+} // namespace
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm9>()) {
     m_ui->setupUi(this);
@@ -17,17 +33,71 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     // Hidden or not, the preview never keeps the program alive: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_ui->Memo1->installEventFilter(this);
+
+    // Rows and columns are fixed: the six bands and their sum, by the tally's four counts.
+    QTableWidget& table = *m_ui->ScoreTable;
+    QStringList rows;
+    for (const quenlo::ContestBandInfo& info : quenlo::kContestBands)
+        rows << QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
+    rows << QString::fromUtf8(texts::kTotalRow);
+    QStringList columns;
+    for (const char* column : texts::kScoreColumns)
+        columns << QString::fromUtf8(column);
+    table.setRowCount(static_cast<int>(rows.size()));
+    table.setColumnCount(static_cast<int>(columns.size()));
+    table.setVerticalHeaderLabels(rows);
+    table.setHorizontalHeaderLabels(columns);
+    const int totalRow = table.rowCount() - 1;
+    QFont totalFont = table.font();
+    totalFont.setBold(true);
+    table.verticalHeaderItem(totalRow)->setFont(totalFont);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setFlags(Qt::ItemIsEnabled);
+            if (row == totalRow)
+                cell->setFont(totalFont);
+            table.setItem(row, column, cell);
+        }
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A line of text and a little air: the style's own row height would make the table as
+    // tall as the log above it is short.
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setMinimumSectionSize(0);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+    // Shown with a conversion's summary only.
+    m_ui->ScorePanel->hide();
 }
 
 TForm9::~TForm9() = default;
 
-void TForm9::showLog(const std::string& path, const QString& callSign) {
+void TForm9::showLog(const std::string& path, const QString& callSign,
+                     const std::optional<quenlo::gui::ScoreSummary>& summary) {
     m_ui->Memo1->loadFile(path);
     setWindowTitle(callSign);
+    if (summary)
+        showSummary(*summary);
+    m_ui->ScorePanel->setVisible(summary.has_value());
     show();
     raise();
     activateWindow();
     m_ui->Memo1->setFocus();
+}
+
+void TForm9::showSummary(const quenlo::gui::ScoreSummary& summary) {
+    m_ui->ScoreSummary->setText(quenlo::gui::summaryText(summary));
+    QTableWidget& table = *m_ui->ScoreTable;
+    for (std::size_t band = 0; band <= summary.bands.size(); ++band) {
+        const quenlo::BandTally& tally = band < summary.bands.size() ? summary.bands[band] : summary.total;
+        for (std::size_t column = 0; column < std::size(kTallyColumns); ++column)
+            table.item(static_cast<int>(band), static_cast<int>(column))
+                ->setText(QString::number(tally.*kTallyColumns[column]));
+    }
+    // Without a computed score they would only show zeros that no rule gave.
+    const bool scored = summary.computed.has_value();
+    table.setColumnHidden(kPointsColumn, !scored);
+    table.setColumnHidden(kMultipliersColumn, !scored);
 }
 
 bool TForm9::eventFilter(QObject* watched, QEvent* event) {

@@ -54,6 +54,27 @@ inline constexpr char kMoreFindings[] = "... and %1 more.";
 inline constexpr char kConvertAnyway[] = "Convert anyway";
 inline constexpr char kCancel[] = "Cancel";
 
+// The preview's summary of the claimed score, under the log: "Claimed score: 14400 = 360
+// points × 40 multipliers" from the pieces below (× is U+00D7, written as its UTF-8 bytes),
+// and a second line when the log claims another number, the one the operator typed. A score
+// that is not computed gets kScoreNotComputed and the reason instead.
+inline constexpr char kClaimedScore[] = "Claimed score: %1 = %2 \xC3\x97 %3";
+inline constexpr char kOnePoint[] = "1 point";
+inline constexpr char kPoints[] = "%1 points";
+inline constexpr char kOneMultiplier[] = "1 multiplier";
+inline constexpr char kMultipliers[] = "%1 multipliers";
+inline constexpr char kClaimedAsTyped[] = "The log claims %1, as typed.";
+inline constexpr char kScoreNotComputed[] = "Claimed score not computed: ";
+// Its table: a row per band (named as in contest_bands.h), the total row, and the columns.
+inline constexpr char kTotalRow[] = "Total";
+inline constexpr const char* kScoreColumns[] = {"QSOs", "Duplicates", "Points", "Multipliers"};
+
+// The main window's choice of the country file: the dialog's first filter, and the button's
+// tip, which names the file a conversion would read, or says that none is there.
+inline constexpr char kCountryFilesFilter[] = "Country files (*.csv)";
+inline constexpr char kCountryFileInUse[] = "Country file in use: %1";
+inline constexpr char kNoCountryFile[] = "No country file: looked for %1";
+
 // The open-file dialog's filter list, first entry selected. Qt needs the patterns in
 // parentheses; "*" rather than "*.*" so that files without an extension are listed too.
 inline constexpr char kTxtFilesFilter[] = "TXT Files (*.TXT)";

@@ -32,6 +32,7 @@ const TextField kTextFields[] = {
     {"Station/Operators", &Ui::TForm1::Edit8},
 };
 constexpr char kProvinceKey[] = "Station/Province";
+constexpr char kCountryFileKey[] = "CountryFile";
 
 // The band box's key: kept by the band's name.
 QString keyOf(const BandBox& box) {
@@ -183,7 +184,11 @@ void StationSettings::restore(Ui::TForm1& ui) {
     }
 }
 
-void StationSettings::keep(const Ui::TForm1& ui) {
+QString StationSettings::countryFile() const {
+    return textValue(*m_store, QLatin1String(kCountryFileKey)).value_or(QString());
+}
+
+void StationSettings::keep(const Ui::TForm1& ui, const QString& countryFile) {
     for (const TextField& field : kTextFields)
         m_store->setValue(QLatin1String(field.key), (ui.*field.edit)->text());
     m_store->setValue(QLatin1String(kProvinceKey), ui.ComboBox4->currentText());
@@ -195,6 +200,11 @@ void StationSettings::keep(const Ui::TForm1& ui) {
                                   QLatin1String(button.keptName));
     for (std::size_t band = 0; band < kBandBoxes.size(); ++band)
         m_store->setValue(keyOf(kBandBoxes[band]), choices.marks[band]);
+    // No key at all rather than an empty path: the next launch searches, as this one did.
+    if (countryFile.isEmpty())
+        m_store->remove(QLatin1String(kCountryFileKey));
+    else
+        m_store->setValue(QLatin1String(kCountryFileKey), countryFile);
     m_store->sync();
     // Not the conversion's failure: the log is written all the same.
     if (m_store->status() == QSettings::AccessError)

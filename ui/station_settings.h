@@ -12,7 +12,8 @@ namespace quenlo::gui {
 
 // What the main window keeps from one launch to the next: the station data (call sign,
 // name, e-mail, the three address lines, operators), the option panel's choices (operator,
-// mode, band scope, power, band boxes) and the province selector's text. The claimed
+// mode, band scope, power, band boxes), the province selector's text and the country file
+// the operator chose (none kept: the search finds one). The claimed
 // score, the source listing, the soapbox and CheckLog belong to one contest's log and are
 // never kept: reused silently they would put last year's words on this year's log.
 //
@@ -33,8 +34,11 @@ public:
     // clicks through its own handlers, so that the panel ends in a state its interlocks
     // allow; when that cannot reach the kept choices, the panel stays as it was.
     void restore(Ui::TForm1& ui);
-    // Keeps what the controls hold now and writes it out at once.
-    void keep(const Ui::TForm1& ui);
+    // The country file that was kept; empty when none was, or when what was kept is no text.
+    [[nodiscard]] QString countryFile() const;
+    // Keeps what the controls hold now and the chosen country file (empty for none), and
+    // writes it out at once.
+    void keep(const Ui::TForm1& ui, const QString& countryFile);
     // Deletes everything kept.
     void forget();
 

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "Unit9.h"
+#include "data_folder.h"
 #include "fake_dialogs.h"
 #include "log_view.h"
 #include "progress_bar_sink.h"
@@ -68,6 +69,7 @@ private:
 void TestConvert::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    useDataFolderIn(m_dir->filePath("data"));
     m_dialogs = std::make_unique<FakeDialogs>();
     m_form = std::make_unique<TForm1>(*m_dialogs);
     m_preview = std::make_unique<TForm9>();

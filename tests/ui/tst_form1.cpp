@@ -220,6 +220,7 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("CheckBox6", "GroupBox1", "QCheckBox", {184, 184, 50, 17});
     row("Edit9", "GroupBox3", "QLineEdit", {8, 16, 225, 21});
     row("Button2", "GroupBox3", "QPushButton", {160, 48, 75, 25});
+    row("CountryFileButton", "GroupBox3", "QPushButton", {8, 48, 97, 25});
 }
 
 void TestForm1::layout_controlsStandWhereDesigned() {
@@ -335,12 +336,13 @@ void TestForm1::tabKey_walksTheDesignedOrderWithoutGettingStuck() {
     showAndActivate();
 
     // A radio group is one stop, at its checked button, as in the designed window.
-    const QStringList expected = {"Edit7",     "Edit2",        "Edit3",     "Edit4",        "Edit5",
-                                  "Edit6",     "Edit8",        "Memo1",     "RadioButton1", "CheckBox1",
-                                  "CheckBox2", "CheckBox3",    "CheckBox4", "CheckBox5",    "CheckBox6",
-                                  "ComboBox4", "RadioButton5", "CheckBox7", "RadioButton7", "RadioButton10",
-                                  "Button3",   "Button1",      "Edit9",     "Button2",      "Button4",
-                                  "Edit1"};
+    const QStringList expected = {
+        "Edit7",     "Edit2",        "Edit3",     "Edit4",        "Edit5",
+        "Edit6",     "Edit8",        "Memo1",     "RadioButton1", "CheckBox1",
+        "CheckBox2", "CheckBox3",    "CheckBox4", "CheckBox5",    "CheckBox6",
+        "ComboBox4", "RadioButton5", "CheckBox7", "RadioButton7", "RadioButton10",
+        "Button3",   "Button1",      "Edit9",     "Button2",      "CountryFileButton",
+        "Button4",   "Edit1"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

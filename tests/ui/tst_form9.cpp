@@ -1,4 +1,5 @@
-// The preview window: reading the file back, caption, hiding by Esc and by the close box.
+// The preview window: reading the file back, caption, hiding by Esc and by the close box, and
+// the claimed score's summary under the log.
 
 #include "Unit9.h"
 #include "io_error.h"
@@ -9,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(quenlo::gui::ScoreSummary)
 
 class TestForm9 : public QObject {
     Q_OBJECT
@@ -31,6 +35,9 @@ private slots:
     void closeBox_hidesWithoutDestroying();
     void findBar_searchesFromCursorBothWaysAndSaysNotFoundInBar();
     void escape_closesOpenFindBarFirst();
+    void summary_showsUnderTheLogOnlyWithALogThatHasOne();
+    void summary_saysHowTheScoreIsMadeOrWhyThereIsNone_data();
+    void summary_saysHowTheScoreIsMadeOrWhyThereIsNone();
 
 private:
     quenlo::gui::LogView* memo() const { return m_form->findChild<quenlo::gui::LogView*>("Memo1"); }
@@ -232,6 +239,87 @@ void TestForm9::escape_closesOpenFindBarFirst() {
     QVERIFY(m_form->isVisible());
     QTest::keyClick(memo(), Qt::Key_Escape);
     QVERIFY(m_form->isHidden());
+}
+
+namespace {
+
+quenlo::gui::ScoreSummary scored(std::int64_t points, std::int64_t multipliers, const QString& claimed) {
+    quenlo::gui::ScoreSummary summary;
+    summary.bands[static_cast<std::size_t>(quenlo::ContestBand::Band20m)] = {7, 1, points, multipliers};
+    summary.total = {7, 1, points, multipliers};
+    summary.computed = points * multipliers;
+    summary.claimed = claimed;
+    return summary;
+}
+
+quenlo::gui::ScoreSummary notScored(quenlo::ScoreNotComputed why, const QString& problem) {
+    quenlo::gui::ScoreSummary summary;
+    summary.claimed = "0";
+    summary.whyNotComputed = why;
+    summary.countryFileProblem = problem;
+    return summary;
+}
+
+} // namespace
+
+void TestForm9::summary_showsUnderTheLogOnlyWithALogThatHasOne() {
+    auto* panel = m_form->findChild<QWidget*>("ScorePanel");
+    auto* table = m_form->findChild<QTableWidget*>("ScoreTable");
+    QVERIFY(panel && table);
+    m_form->showLog(writeLog("a.cbr", "END-OF-LOG:\r\n"), "QQ1AAA", scored(360, 40, "14400"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().top() >= memo()->geometry().bottom());
+    QCOMPARE(table->item(3, 0)->text(), QString("7"));
+    QCOMPARE(table->item(6, 2)->text(), QString("360"));
+    // Read-only, and never in the way of the keys the log takes.
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(m_form->isHidden());
+
+    // A log that cannot be read leaves the summary as it was; one shown without a summary
+    // has the window to itself.
+    const std::string missing = QFile::encodeName(m_dir->filePath("gone.cbr")).toStdString();
+    m_form->show();
+    QVERIFY_THROWS_EXCEPTION(quenlo::IoError, m_form->showLog(missing, "QQ2BBB", scored(1, 1, "1")));
+    QCOMPARE(table->item(6, 2)->text(), QString("360"));
+    QVERIFY(panel->isVisible());
+    m_form->showLog(writeLog("b.cbr", "END-OF-LOG:\r\n"), "QQ2BBB");
+    QVERIFY(panel->isHidden());
+    QTRY_COMPARE(memo()->geometry(), m_form->rect());
+}
+
+void TestForm9::summary_saysHowTheScoreIsMadeOrWhyThereIsNone_data() {
+    QTest::addColumn<quenlo::gui::ScoreSummary>("summary");
+    QTest::addColumn<QString>("shown");
+
+    using quenlo::ScoreNotComputed;
+    QTest::newRow("computed") << scored(360, 40, "14400")
+                              << QString::fromUtf8("Claimed score: 14400 = 360 points × 40 multipliers");
+    QTest::newRow("one of each") << scored(1, 1, "1")
+                                 << QString::fromUtf8("Claimed score: 1 = 1 point × 1 multiplier");
+    QTest::newRow("nothing scored") << scored(0, 0, "0")
+                                    << QString::fromUtf8("Claimed score: 0 = 0 points × 0 multipliers");
+    QTest::newRow("another number typed")
+        << scored(360, 40, " 12000 ")
+        << QString::fromUtf8(
+               "Claimed score: 14400 = 360 points × 40 multipliers\nThe log claims 12000, as typed.");
+    QTest::newRow("rtty")
+        << notScored(ScoreNotComputed::Rtty, {})
+        << "Claimed score not computed: the RTTY contest has rules of its own, which Quenlo "
+           "does not score";
+    QTest::newRow("no country file")
+        << notScored(ScoreNotComputed::NoCountryFile, "no country file (cty.csv): looked for /d/cty.csv")
+        << "Claimed score not computed: a home station's points and multipliers need the country file: no "
+           "country file (cty.csv): looked for /d/cty.csv";
+}
+
+void TestForm9::summary_saysHowTheScoreIsMadeOrWhyThereIsNone() {
+    QFETCH(quenlo::gui::ScoreSummary, summary);
+    QFETCH(QString, shown);
+    m_form->showLog(writeLog("a.cbr", "END-OF-LOG:\r\n"), "QQ1AAA", summary);
+    QCOMPARE(m_form->findChild<QLabel*>("ScoreSummary")->text(), shown);
 }
 
 QTEST_MAIN(TestForm9)

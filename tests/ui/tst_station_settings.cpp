@@ -4,6 +4,7 @@
 // here is an INI file in a temporary folder, never the operator's own.
 
 #include "Unit1.h"
+#include "data_folder.h"
 #include "fake_dialogs.h"
 #include "station_settings.h"
 
@@ -102,6 +103,7 @@ private slots:
     void cleanup();
 
     void roundTrip_conversionKeepsStationNextLaunchRestoresIt();
+    void roundTrip_chosenCountryFileKeptByAConversionOnly();
     void keep_writesEveryKeyAndValueAsEarlierVersionsDid();
     void keep_nothingWrittenWhileTypingOrWhenConvertFails();
     void restore_reachesEveryCategoryTheOperatorCanAndNoOther();
@@ -135,6 +137,7 @@ private:
 void TestStationSettings::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    useDataFolderIn(m_dir->filePath("data"));
     m_store = m_dir->filePath("config/Quenlo/Quenlo.conf");
     m_listing = m_dir->filePath("spdx.txt");
     QVERIFY(QFile::copy(QUENLO_TEST_DATA "/foreign_cw.txt", m_listing));
@@ -200,6 +203,26 @@ void TestStationSettings::roundTrip_conversionKeepsStationNextLaunchRestoresIt()
     control<QComboBox>(expected, "ComboBox4")->setCurrentText("R - Mazowieckie");
     click(expected, {"RadioButton2", "RadioButton8", "RadioButton12", "CheckBox3"});
     QCOMPARE(windowState(*second), windowState(expected));
+}
+
+void TestStationSettings::roundTrip_chosenCountryFileKeptByAConversionOnly() {
+    // Whether it can be read is the conversion's to say; a path is kept as chosen.
+    const QString chosen = m_dir->filePath("Contest files/cty.csv");
+    {
+        const std::unique_ptr<StationSettings> settings = openStore();
+        const std::unique_ptr<TForm1> first = launch(*settings);
+        m_dialogs->fileAnswers = {chosen};
+        control<QPushButton>(*first, "CountryFileButton")->click();
+        QVERIFY(!QFile::exists(m_store));
+        fillAndConvert(*first);
+    }
+    QCOMPARE(QSettings(m_store, QSettings::IniFormat).value("CountryFile"), QVariant(chosen));
+
+    const std::unique_ptr<StationSettings> settings = openStore();
+    const std::unique_ptr<TForm1> second = launch(*settings);
+    QCOMPARE(second->countryFile(), chosen);
+    QCOMPARE(control<QPushButton>(*second, "CountryFileButton")->toolTip(),
+             "Country file in use: " + QDir::toNativeSeparators(chosen));
 }
 
 // The file is read again by every later version, and by earlier ones after a downgrade: its

@@ -1,0 +1,52 @@
+#include "score_summary.h"
+
+#include "quenlo_texts.h"
+
+#include <string>
+
+namespace quenlo::gui {
+
+ScoreSummary summarize(const ContestScore& score, const QString& claimed, const QString& countryFileProblem) {
+    ScoreSummary summary;
+    for (const ContestBandInfo& info : kContestBands)
+        summary.bands[static_cast<std::size_t>(info.band)] = score.band(info.band);
+    summary.total = score.total();
+    summary.computed = score.score();
+    summary.claimed = claimed;
+    summary.whyNotComputed = score.whyNotComputed();
+    if (summary.whyNotComputed == ScoreNotComputed::NoCountryFile)
+        summary.countryFileProblem = countryFileProblem;
+    return summary;
+}
+
+namespace {
+
+QString counted(std::int64_t count, const char* one, const char* many) {
+    return count == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(count);
+}
+
+} // namespace
+
+QString summaryText(const ScoreSummary& summary) {
+    if (!summary.computed) {
+        QString text = QString::fromUtf8(texts::kScoreNotComputed);
+        if (summary.whyNotComputed) {
+            const std::string_view why = describe(*summary.whyNotComputed);
+            text += QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+        }
+        if (!summary.countryFileProblem.isEmpty())
+            text += QStringLiteral(": ") + summary.countryFileProblem;
+        return text;
+    }
+    QString text = QString::fromUtf8(texts::kClaimedScore)
+                       .arg(QString::number(*summary.computed),
+                            counted(summary.total.points, texts::kOnePoint, texts::kPoints),
+                            counted(summary.total.multipliers, texts::kOneMultiplier, texts::kMultipliers));
+    // The field holds what the operator typed, blanks and all; the number is what counts.
+    const QString claimed = summary.claimed.trimmed();
+    if (claimed != QString::number(*summary.computed))
+        text += u'\n' + QString::fromUtf8(texts::kClaimedAsTyped).arg(claimed);
+    return text;
+}
+
+} // namespace quenlo::gui
