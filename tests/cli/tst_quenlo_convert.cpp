@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "cli_platform.h"
+#include "data_folder.h"
 #include "fake_dialogs.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,8 @@ void TestQuenloConvert::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath("cli") && QDir(m_dir->path()).mkpath("window"));
+    // Neither program reads a cty.csv the operator keeps; both find the same one.
+    useDataFolderIn(m_dir->filePath("data"));
 }
 
 QString TestQuenloConvert::copySample(const QString& sample, const QString& folder) const {
