@@ -8,6 +8,8 @@
 set -euo pipefail
 
 if [ -z "${DISPLAY:-}" ]; then
+  "$(dirname "$0")/deps.sh"
+  "$(dirname "$0")/install-missing.sh" xdotool imagemagick
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 cd "$(dirname "$0")/.."
