@@ -41,13 +41,12 @@ struct Times {
 
 Times measure(const quenlo::ContestEntry& entry) {
     Times best;
+    std::string log;
     for (int round = 0; round < 3; ++round) {
         SilentSink sink;
         auto start = Clock::now();
-        const std::string log = quenlo::ConversionRun().run(entry, sink);
+        log = quenlo::ConversionRun().run(entry, sink);
         best.conversion = std::min(best.conversion, secondsSince(start));
-        best.floor = std::min(best.floor, floorSeconds(entry.sourcePath, fs::file_size(log),
-                                                       fs::path(log).replace_extension(".floor")));
 
         start = Clock::now();
         quenlo::ContestScore score(entry);
@@ -59,6 +58,10 @@ Times measure(const quenlo::ContestEntry& entry) {
             quenlo::checkListing(entry.sourcePath, entry.mode, [](const quenlo::Finding&) {}).findings;
         best.check = std::min(best.check, secondsSince(start));
     }
+    // Apart from the rounds: the floor's flush to the disk would slow the reads that follow it.
+    for (int round = 0; round < 3; ++round)
+        best.floor = std::min(best.floor, floorSeconds(entry.sourcePath, fs::file_size(log),
+                                                       fs::path(log).replace_extension(".floor")));
     return best;
 }
 
