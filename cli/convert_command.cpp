@@ -352,20 +352,22 @@ void appendForTerminal(std::string& out, const std::string& message) {
         out += text::fromWindows1250(QByteArray::fromStdString(message)).toLocal8Bit().toStdString();
 }
 
+// A finding as one line "LISTING:LINE: message" on `stream`; `out` is reused for every line.
+void printFinding(const std::string& listing, const Finding& finding, std::string& out, std::FILE* stream) {
+    out.assign(listing);
+    out += ':';
+    out += std::to_string(finding.line);
+    out += ": ";
+    appendForTerminal(out, finding.message);
+    out += '\n';
+    writeBytes(stream, out);
+}
+
 // Checks the listing and prints each finding to `stream`; returns the number of findings.
-std::int64_t printFindings(const std::string& listing, const std::string& shownName, ModeChoice mode,
-                           std::FILE* stream) {
+std::int64_t printFindings(const std::string& listing, ModeChoice mode, std::FILE* stream) {
     std::string out;
     return checkListing(listing, mode,
-                        [&](const Finding& finding) {
-                            out.assign(shownName);
-                            out += ':';
-                            out += std::to_string(finding.line);
-                            out += ": ";
-                            appendForTerminal(out, finding.message);
-                            out += '\n';
-                            writeBytes(stream, out);
-                        })
+                        [&](const Finding& finding) { printFinding(listing, finding, out, stream); })
         .findings;
 }
 
@@ -394,15 +396,8 @@ ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice
     ContestScore score(entry, lookupIn(countries));
     std::string out;
     (void)checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
-        if (!findings)
-            return;
-        out.assign(entry.sourcePath);
-        out += ':';
-        out += std::to_string(finding.line);
-        out += ": ";
-        appendForTerminal(out, finding.message);
-        out += '\n';
-        writeBytes(findings, out);
+        if (findings)
+            printFinding(entry.sourcePath, finding, out, findings);
     });
     return score;
 }
@@ -452,7 +447,7 @@ int checkOnly(const std::string& listing, ModeChoice mode) {
     // Exit 1 is kept for findings.
     try {
         requireReadableListing(listing);
-        return printFindings(listing, listing, mode, stdout) == 0 ? kWritten : kEntryProblem;
+        return printFindings(listing, mode, stdout) == 0 ? kWritten : kEntryProblem;
     } catch (const IoError& failure) {
         return ioFailure(failure);
     }

@@ -42,21 +42,8 @@ qso() { # number date time kHz mode call rst-received exchange
 build/dev/app/quenlo "$work/spdx.txt" >/dev/null 2>&1 &
 program=$!
 
-window() { # title
-  for _ in $(seq 60); do
-    if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]; then
-      echo "$id"
-      return
-    fi
-    sleep 0.5
-  done
-  echo "screenshots.sh: no window named '$1'" >&2
-  exit 1
-}
-click() { # window x y (the form's designed coordinates)
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+# shellcheck source=window-driving.sh
+source scripts/window-driving.sh
 
 main=$(window Quenlo)
 sleep 1

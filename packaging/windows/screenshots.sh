@@ -29,23 +29,10 @@ wineserver -w
 (cd "$app" && wine ./quenlo.exe -platform windows:fontengine=freetype "Z:${folder//\//\\}\\spdx.txt" \
   >/dev/null 2>&1 &)
 
-window() { # title
-  for _ in $(seq 60); do
-    if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]; then
-      echo "$id"
-      return
-    fi
-    sleep 1
-  done
-  echo "screenshots.sh: no window named '$1'" >&2
-  exit 1
-}
-click() { # window x y (the form's designed coordinates)
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+# shellcheck source=../../scripts/window-driving.sh
+source "$source_dir/scripts/window-driving.sh"
 
-main=$(window Quenlo)
+main=$(window Quenlo 1)
 sleep 2
 click "$main" 116 38
 xdotool type --delay 40 "OK1ABC"
@@ -64,7 +51,7 @@ sleep 3
 # The message that names the saved file; Enter closes it and the preview comes up.
 import -window root "$out/windows-saved.png"
 xdotool key Return
-preview=$(window OK1ABC)
+preview=$(window OK1ABC 1)
 sleep 2
 import -window "$preview" "$out/windows-preview.png"
 ls "$folder"
