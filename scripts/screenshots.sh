@@ -13,6 +13,7 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 cd "$(dirname "$0")/.."
+mkdir -p "${1:-docs}"
 out=$(realpath "${1:-docs}")
 cmake --build --preset dev --target quenlo >/dev/null
 work=$(mktemp -d)
