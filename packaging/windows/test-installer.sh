@@ -99,6 +99,8 @@ printf '   157  2004-04-04 0712    14020 CW  DL1ABC        599 599 001  \r\n' >"
 summary=$(cd "$install_dir" && wine ./quenlo-convert.exe --summary --call SP5ZZZ "Z:$older/spdx.txt" | tr -d '\r')
 check "quenlo-convert.exe scores a home station with the installed country file" \
   test "$(echo "$summary" | tail -1)" = "claimed score: 1"
+# Nothing of the programs may still run in the folder that the next installation replaces.
+wineserver -w
 
 # A second installation goes where the first is and leaves one entry.
 wine "$setup" /S
