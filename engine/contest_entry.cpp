@@ -145,18 +145,10 @@ bool isCallSign(std::string_view text) {
     text = trimBlanks(text);
     if (text.size() < kCallSignMinLength || text.size() > kCallSignMaxLength)
         return false;
-    bool letter = false;
-    bool digit = false;
-    for (const char c : text) {
-        // ASCII alone: a byte above 127 is a letter of some code page, never one of A to Z.
-        const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool isDigit = c >= '0' && c <= '9';
-        if (!isLetter && !isDigit && c != '/')
-            return false;
-        letter = letter || isLetter;
-        digit = digit || isDigit;
-    }
-    return letter && digit;
+    if (!std::all_of(text.begin(), text.end(), isCallSignCharacter))
+        return false;
+    return std::any_of(text.begin(), text.end(), isCallSignLetter) &&
+           std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isHomeCallSign(std::string_view callSign) {

@@ -109,6 +109,15 @@ inline constexpr std::size_t kCallSignMinLength = 3;
 // The QSO line's field for the own call sign keeps at least one blank after the longest.
 inline constexpr std::size_t kCallSignMaxLength = 13;
 
+// A letter A to Z (either case, ASCII alone: a byte above 127 is a letter of some code page,
+// never one of A to Z), a digit or "/": the characters of a call sign, own or worked.
+[[nodiscard]] constexpr bool isCallSignLetter(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+[[nodiscard]] constexpr bool isCallSignCharacter(char c) noexcept {
+    return isCallSignLetter(c) || (c >= '0' && c <= '9') || c == '/';
+}
+
 // Whether the text, blanks around it aside, can stand as the own call sign in the log and
 // name its file: kCallSignMinLength to kCallSignMaxLength characters, each a letter A to Z
 // (either case), a digit or "/", with at least one letter and one digit (SP5ABC,

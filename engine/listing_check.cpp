@@ -4,12 +4,10 @@
 #include "contest_bands.h"
 #include "line_reader.h"
 #include "listing_columns.h"
-#include "platform_files.h"
 #include "qso_transcriber.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -124,14 +122,6 @@ bool holdsUtf8Sequence(std::string_view line) {
             return true;
     }
     return false;
-}
-
-// The characters of a call sign: letters, digits and "/". A blank or a control character in
-// the call column would break the QSO line's fields, or worse.
-bool isCallText(std::string_view call) {
-    return std::all_of(call.begin(), call.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '/';
-    });
 }
 
 // Whether the date columns name a day: a blank and yyyy-mm-dd of the calendar.
@@ -266,7 +256,8 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
         if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
             foundValue(FindingKind::LongWorkedCall, "worked call ", call,
                        " has 14 characters or more: it runs into the report");
-        if (!isCallText(call))
+        // A blank or a control character in the call column would break the QSO line's fields.
+        if (!std::all_of(call.begin(), call.end(), isCallSignCharacter))
             foundValue(FindingKind::WorkedCallCharacters, "worked call ", call,
                        " holds characters no call sign has");
     }
