@@ -372,10 +372,10 @@ std::int64_t printFindings(const std::string& listing, ModeChoice mode, std::FIL
 }
 
 // The country file for the entry's score: the one named with --cty, read whatever the call;
-// else, for a home station only, the one Quenlo finds. Throws IoError for a named file that
+// else, where the score needs one, the one Quenlo finds. Throws IoError for a named file that
 // cannot be read: the operator asked for it.
 data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString& named) {
-    if (named.isEmpty() && !isHomeCallSign(entry.callSign))
+    if (named.isEmpty() && !needsCountryFile(entry))
         return {};
     data::CountryFileChoice choice = data::loadCountryFile(named);
     if (choice.named && !choice.file)
@@ -383,17 +383,11 @@ data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString&
     return choice;
 }
 
-CountryLookup lookupIn(const data::CountryFileChoice& choice) {
-    if (!choice.file)
-        return {};
-    return [file = choice.file](std::string_view call) { return file->resolve(call); };
-}
-
 // The check's pass over the listing with the entry, which tallies the score; each finding to
 // `findings`, or nowhere.
 ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice& countries,
                         std::FILE* findings) {
-    ContestScore score(entry, lookupIn(countries));
+    ContestScore score(entry, data::lookupIn(countries));
     std::string out;
     (void)checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
         if (findings)
@@ -473,19 +467,17 @@ int convert(ContestEntry entry, bool check, bool summary, const QString& namedCo
     try {
         // Findings are a warning here: the log is written whatever they are. The same pass
         // tallies the score that a claimed score of 0 stands for.
-        const std::string_view typedScore = trimBlanks(entry.claimedScore);
-        if (check || summary || typedScore.empty() || typedScore == "0") {
-            const data::CountryFileChoice countries = countryFileFor(entry, namedCountryFile);
-            const ContestScore score = tallyScore(entry, countries, check ? stderr : nullptr);
-            entry.claimedScore = claimedScoreFor(entry.claimedScore, score.score());
-            const std::string outputPath = ConversionRun().run(entry, progress);
-            writeBytes(stdout, outputPath + "\n");
-            if (summary)
-                printSummary(score, countries, stderr);
-            return kWritten;
+        data::CountryFileChoice countries;
+        std::optional<ContestScore> score;
+        if (check || summary || asksForComputedScore(entry.claimedScore)) {
+            countries = countryFileFor(entry, namedCountryFile);
+            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr));
+            entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
         }
         const std::string outputPath = ConversionRun().run(entry, progress);
         writeBytes(stdout, outputPath + "\n");
+        if (summary)
+            printSummary(*score, countries, stderr);
         return kWritten;
     } catch (const std::exception& failure) {
         progress.interrupt();

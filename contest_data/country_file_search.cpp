@@ -72,4 +72,10 @@ CountryFileChoice loadCountryFile(const QString& named) {
     return choice;
 }
 
+CountryLookup lookupIn(const CountryFileChoice& choice) {
+    if (!choice.file)
+        return {};
+    return [file = choice.file](std::string_view call) { return file->resolve(call); };
+}
+
 } // namespace quenlo::data

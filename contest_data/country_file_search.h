@@ -5,6 +5,7 @@
 // refreshes before a contest; else the copy the system keeps (Debian's hamradio-files, or on
 // Windows the one installed beside the program).
 
+#include "contest_score.h"
 #include "country_file.h"
 
 #include <QString>
@@ -36,5 +37,8 @@ struct CountryFileChoice {
 // Never throws: a file that cannot be read, or that holds no line of the format, is the
 // problem, with its path and why.
 [[nodiscard]] CountryFileChoice loadCountryFile(const QString& named = {});
+
+// The score's lookup in the file that was read; none when there is no file.
+[[nodiscard]] CountryLookup lookupIn(const CountryFileChoice& choice);
 
 } // namespace quenlo::data

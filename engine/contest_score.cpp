@@ -322,11 +322,19 @@ std::string_view describe(ScoreNotComputed why) {
     return {};
 }
 
-std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed) {
+bool asksForComputedScore(std::string_view typed) {
     const std::string_view value = trimBlanks(typed);
-    if (computed && (value.empty() || value == "0"))
+    return value.empty() || value == "0";
+}
+
+std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed) {
+    if (computed && asksForComputedScore(typed))
         return std::to_string(*computed);
-    return value.empty() ? std::string("0") : std::string(typed);
+    return trimBlanks(typed).empty() ? std::string("0") : std::string(typed);
+}
+
+bool needsCountryFile(const ContestEntry& entry) {
+    return entry.mode != ModeChoice::RTTY && isHomeCallSign(entry.callSign);
 }
 
 } // namespace quenlo

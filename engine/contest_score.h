@@ -63,10 +63,18 @@ enum class ScoreNotComputed {
 // country file's own problem, when there is one, is the caller's to add.
 [[nodiscard]] std::string_view describe(ScoreNotComputed why);
 
-// The CLAIMED-SCORE value to write: the computed score when the operator left the field at "0"
-// or emptied it (blanks around it aside), else the number typed. Without a computed score,
-// what the field holds, and "0" for nothing.
+// Whether the claimed score field asks for the computed score: the operator left it at "0" or
+// emptied it (blanks around it aside).
+[[nodiscard]] bool asksForComputedScore(std::string_view typed);
+
+// The CLAIMED-SCORE value to write: the computed score where the field asks for it
+// (asksForComputedScore), else the number typed. Without a computed score, what the field
+// holds, and "0" for nothing.
 [[nodiscard]] std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed);
+
+// Whether the entry's score depends on the country file: a home station's in the CW/SSB
+// contest. Any other scores without one, or is not scored.
+[[nodiscard]] bool needsCountryFile(const ContestEntry& entry);
 
 // The claimed score of an entry, tallied from its QSOs one at a time in listing order: by band,
 // QSOs, duplicates, points and multipliers, and the score (all points times all multipliers).

@@ -315,10 +315,7 @@ void TForm1::Button3Click() {
         return;
     }
     const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
-    quenlo::CountryLookup lookup;
-    if (countries.file)
-        lookup = [file = countries.file](std::string_view call) { return file->resolve(call); };
-    quenlo::ContestScore score(entry, std::move(lookup));
+    quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
     if (!listingAccepted(entry, score))
         return;
     // "0" or nothing in the field asks for the computed score; a typed number stands. The
@@ -341,7 +338,7 @@ void TForm1::Button3Click() {
 }
 
 quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntry& entry) const {
-    if (entry.mode == quenlo::ModeChoice::RTTY || !quenlo::isHomeCallSign(entry.callSign))
+    if (!quenlo::needsCountryFile(entry))
         return {};
     return quenlo::data::loadCountryFile(m_countryFile);
 }

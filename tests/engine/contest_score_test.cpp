@@ -395,3 +395,30 @@ TEST(ClaimedScore, ComputedOnlyWhereTheOperatorTypedNone) {
 
 } // namespace
 } // namespace quenlo
+
+namespace quenlo {
+namespace {
+
+// Only a home station's CW/SSB score depends on where its worked calls are.
+TEST(ClaimedScore, OnlyAHomeStationsCwSsbScoreNeedsTheCountryFile) {
+    struct Case {
+        const char* call;
+        ModeChoice mode;
+        bool needed;
+    };
+    const Case cases[] = {{"SP5ABC", ModeChoice::Mixed, true},
+                          {"SP5ABC", ModeChoice::CW, true},
+                          {"SP5ABC", ModeChoice::RTTY, false},
+                          {"DL1ABC", ModeChoice::Phone, false},
+                          {"DL/SP5ABC", ModeChoice::Mixed, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        ContestEntry entry;
+        entry.callSign = c.call;
+        entry.mode = c.mode;
+        EXPECT_EQ(needsCountryFile(entry), c.needed);
+    }
+}
+
+} // namespace
+} // namespace quenlo
