@@ -411,13 +411,15 @@ void printSummary(const ContestScore& score, const data::CountryFileChoice& coun
     for (const ContestBandInfo& info : kContestBands)
         row(info.name, score.band(info.band));
     row("total", score.total());
+    if (score.isRtty())
+        out += "continents: " + std::to_string(score.continents()) + "\n";
     if (const std::optional<std::int64_t> claimed = score.score()) {
         out += "claimed score: " + std::to_string(*claimed) + "\n";
     } else {
         const ScoreNotComputed why = *score.whyNotComputed();
         out += "claimed score: not computed: ";
-        out += describe(why);
-        if (why == ScoreNotComputed::NoCountryFile && !countries.problem.isEmpty())
+        out += describe(why, score.ownCall());
+        if (lacksCountryFile(why) && !countries.problem.isEmpty())
             out += ": " + countries.problem.toLocal8Bit().toStdString();
         out += '\n';
     }

@@ -3,6 +3,7 @@
 #include "listing_columns.h"
 #include "platform_files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -54,6 +55,33 @@ int provinceBitOf(std::string_view exchange) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+// The multiplier bit of an RTTY district (one or two letters A-Z, either case), or -1.
+int districtBitOf(std::string_view exchange) {
+    const auto letter = [](char c) { return upperCase(c) >= 'A' && upperCase(c) <= 'Z'; };
+    if (exchange.empty() || exchange.size() > 2 || !std::all_of(exchange.begin(), exchange.end(), letter))
+        return -1;
+    const int first = upperCase(exchange[0]) - 'A';
+    return exchange.size() == 1 ? first : 26 + first * 26 + (upperCase(exchange[1]) - 'A');
+}
+
+// The continents as the country file writes them; a slot keeps 1 + the index, 0 for none.
+constexpr std::string_view kContinents[] = {"EU", "AS", "AF", "NA", "SA", "OC", "AN"};
+// The rules count six continents; Antarctica's stations count under one of them in the file.
+constexpr int kContinentLimit = 6;
+
+std::uint8_t continentOf(const CallCountry& country) {
+    for (std::size_t i = 0; i < std::size(kContinents); ++i) {
+        if (country.continentCode() == kContinents[i])
+            return static_cast<std::uint8_t>(i + 1);
+    }
+    return 0;
+}
+
+// The entities whose QSOs the RTTY rules exclude from 2025: European Russia, Asiatic Russia,
+// Kaliningrad and Belarus.
+constexpr int kExcludedFrom2025[] = {54, 15, 126, 27};
+constexpr int kFirstExcludedYear = 2025;
+
 bool isSerial(std::string_view exchange) {
     if (exchange.empty() || exchange.size() > 5)
         return false;
@@ -89,6 +117,16 @@ ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
     } else {
         for (std::size_t i = 0; i < kBandCount; ++i)
             m_bandsCovered[i] = entry.bands.contains(static_cast<ContestBand>(i));
+    }
+    m_ownCall.assign(trimBlanks(entry.callSign));
+    for (char& c : m_ownCall)
+        c = upperCase(c);
+    if (m_rtty && m_countries) {
+        if (const std::optional<CallCountry> own = m_countries(m_ownCall)) {
+            m_ownPlaced = true;
+            m_ownDxcc = own->dxcc;
+            m_ownContinent = continentOf(*own);
+        }
     }
     switch (entry.mode) {
     case ModeChoice::Mixed:
@@ -129,7 +167,9 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     const bool workedHome = isHomeCallSign(call);
     const unsigned mode = m_rtty ? Ry : modeIndexOf(qso.modeCode);
     const int province = provinceBitOf(qso.exchange);
-    if (!m_rtty) {
+    if (m_rtty) {
+        verdict.exchangeFits = workedHome ? districtBitOf(qso.exchange) >= 0 : isSerial(qso.exchange);
+    } else {
         verdict.exchangeFits = workedHome ? province >= 0 : isSerial(qso.exchange);
         verdict.modeCovered = mode != kNoMode && (m_modesCovered >> mode & 1u) != 0;
     }
@@ -139,8 +179,9 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     const auto bandIndex = static_cast<std::size_t>(*qso.band);
     CallSlot& slot = inTable ? findOrInsert(key[0], key[1]) : longCallSlot(call);
     // Asked before anything is counted, so a lookup that throws leaves the tally as it was.
-    // A home station's QSO with another home station scores nothing whatever its place.
-    const bool asksCountry = !m_rtty && m_home && !workedHome && m_countries;
+    // In the CW/SSB contest a home station's QSO with another home station scores nothing
+    // whatever its place; in the RTTY contest everyone works everyone.
+    const bool asksCountry = m_countries && (m_rtty || (m_home && !workedHome));
     if (asksCountry) {
         if (slot.place == NotAsked)
             placeCall(slot, call);
@@ -156,8 +197,17 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     }
     if (verdict.duplicate)
         ++row.duplicates;
-    if (m_rtty)
+    if (m_rtty) {
+        verdict.bandCovered = *qso.band != ContestBand::Band160m;
+        // An unplaced call's DXCC number is out of range, and matches none of them.
+        verdict.excludedByRules = qso.year >= kFirstExcludedYear &&
+                                  std::find(std::begin(kExcludedFrom2025), std::end(kExcludedFrom2025),
+                                            slot.dxcc) != std::end(kExcludedFrom2025);
+        if (!verdict.duplicate && verdict.exchangeFits && verdict.bandCovered && asksCountry &&
+            verdict.countryKnown && !verdict.excludedByRules)
+            scoreRtty(slot, bandIndex, qso.exchange, workedHome, verdict);
         return verdict;
+    }
 
     verdict.bandCovered = m_bandsCovered[bandIndex];
     if (verdict.duplicate || !verdict.exchangeFits || !verdict.bandCovered || !verdict.modeCovered)
@@ -185,6 +235,36 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
         ++row.multipliers;
     }
     return verdict;
+}
+
+// Points against the own call's place, the entity and the district as multipliers of the band,
+// and the continent. Without a place for the own call there are no points to compare, and no
+// score; the multipliers and continents are kept all the same.
+void ContestScore::scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::string_view exchange,
+                             bool workedHome, QsoAssessment& verdict) {
+    BandTally& row = m_rows[bandIndex];
+    if (m_ownPlaced) {
+        if (slot.dxcc < kDxccLimit && static_cast<int>(slot.dxcc) == m_ownDxcc)
+            verdict.points = 2;
+        else if (slot.continent != 0 && slot.continent == m_ownContinent)
+            verdict.points = 5;
+        else
+            verdict.points = 10;
+        row.points += verdict.points;
+    }
+    if (slot.dxcc < kDxccLimit && !m_dxcc[bandIndex].test(slot.dxcc)) {
+        m_dxcc[bandIndex].set(slot.dxcc);
+        ++row.multipliers;
+    }
+    if (workedHome) {
+        const auto district = static_cast<std::size_t>(districtBitOf(exchange));
+        if (!m_districts[bandIndex].test(district)) {
+            m_districts[bandIndex].set(district);
+            ++row.multipliers;
+        }
+    }
+    if (slot.continent != 0)
+        m_continentsWorked |= static_cast<std::uint8_t>(1u << (slot.continent - 1));
 }
 
 ContestScore::CallSlot& ContestScore::longCallSlot(std::string_view upperCall) {
@@ -269,11 +349,8 @@ void ContestScore::placeCall(CallSlot& slot, std::string_view upperCall) {
         slot.place = Unknown;
         return;
     }
-    if (country->dxcc == kPolandDxcc) {
-        slot.place = Poland;
-        return;
-    }
-    slot.place = country->inEurope() ? Europe : Elsewhere;
+    slot.place = country->dxcc == kPolandDxcc ? Poland : country->inEurope() ? Europe : Elsewhere;
+    slot.continent = continentOf(*country);
     if (country->dxcc >= 0 && static_cast<std::size_t>(country->dxcc) < kDxccLimit)
         slot.dxcc = static_cast<std::uint16_t>(country->dxcc);
 }
@@ -293,9 +370,21 @@ BandTally ContestScore::total() const {
     return sum;
 }
 
+int ContestScore::continents() const {
+    int count = 0;
+    for (unsigned bits = m_continentsWorked; bits != 0; bits &= bits - 1)
+        ++count;
+    return std::min(count, kContinentLimit);
+}
+
 std::optional<ScoreNotComputed> ContestScore::whyNotComputed() const {
-    if (m_rtty)
-        return ScoreNotComputed::Rtty;
+    if (m_rtty) {
+        if (!m_countries)
+            return ScoreNotComputed::RttyNoCountryFile;
+        if (!m_ownPlaced)
+            return ScoreNotComputed::OwnCallUnplaced;
+        return std::nullopt;
+    }
     if (m_home && !m_countries)
         return ScoreNotComputed::NoCountryFile;
     return std::nullopt;
@@ -305,19 +394,25 @@ std::optional<std::int64_t> ContestScore::score() const {
     if (whyNotComputed())
         return std::nullopt;
     const BandTally sum = total();
-    return sum.points * sum.multipliers;
+    return m_rtty ? sum.points * sum.multipliers * continents() : sum.points * sum.multipliers;
 }
 
 } // namespace quenlo
 
 namespace quenlo {
 
-std::string_view describe(ScoreNotComputed why) {
+bool lacksCountryFile(ScoreNotComputed why) {
+    return why == ScoreNotComputed::NoCountryFile || why == ScoreNotComputed::RttyNoCountryFile;
+}
+
+std::string describe(ScoreNotComputed why, std::string_view ownCall) {
     switch (why) {
-    case ScoreNotComputed::Rtty:
-        return "the RTTY contest has rules of its own, which Quenlo does not score";
     case ScoreNotComputed::NoCountryFile:
         return "a home station's points and multipliers need the country file";
+    case ScoreNotComputed::RttyNoCountryFile:
+        return "the points and multipliers of the RTTY contest need the country file";
+    case ScoreNotComputed::OwnCallUnplaced:
+        return "the country file does not place the entry's call " + std::string(ownCall);
     }
     return {};
 }
@@ -334,7 +429,7 @@ std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> 
 }
 
 bool needsCountryFile(const ContestEntry& entry) {
-    return entry.mode != ModeChoice::RTTY && isHomeCallSign(entry.callSign);
+    return entry.mode == ModeChoice::RTTY || isHomeCallSign(entry.callSign);
 }
 
 } // namespace quenlo

@@ -26,21 +26,30 @@ struct ScoredQso {
     std::string_view modeCode;       // "CW" or "PH"; "RY" for an RTTY entry
     std::string_view workedCall;     // without the blanks around it, in either case
     std::string_view exchange;       // the received exchange, without the blanks around it
+    int year = 0;                    // the year of the QSO line's date (carried); 0 when it gives none
 };
 
 // Why a QSO scores what it scores, for the caller's findings. Each verdict is told on its own,
 // so a duplicate with a wrong exchange shows both; a QSO scores only when all of them hold.
-// An RTTY entry gets no verdict but the duplicate one, and a QSO on no band none but those
-// that need no band (the exchange and the mode). A home station without a country file gets
-// every verdict but countryKnown, and no points.
+// A QSO on no band gets none but those that need no band (the exchange and the mode). An
+// entry without the country file its score needs gets every verdict but countryKnown, and no
+// points.
 struct QsoAssessment {
-    bool duplicate = false;   // the same worked call, band and mode code as an earlier QSO
-    bool exchangeFits = true; // a province letter from a home station, a serial from any other
-    bool bandCovered = true;  // the entry's category covers the QSO's band
-    bool modeCovered = true;  // and its mode code
-    // A home station's QSO whose points the country file decides: false when the file cannot
-    // place the worked call. A call it places in Poland is placed, and scores nothing by rule.
+    // The same worked call, band and mode code as an earlier QSO; in the RTTY contest, which
+    // has one mode, the same call and band.
+    bool duplicate = false;
+    // A province letter from a home station, a serial from any other; in the RTTY contest one
+    // or two letters (a province or district) from a home station.
+    bool exchangeFits = true;
+    bool bandCovered = true; // the entry's category covers the QSO's band (RTTY: no 160m)
+    bool modeCovered = true; // and its mode code
+    // A QSO whose points the country file decides (a home station's in the CW/SSB contest,
+    // every one in the RTTY contest): false when the file cannot place the worked call. A call
+    // it places in Poland is placed, and scores nothing by rule in the CW/SSB contest.
     bool countryKnown = true;
+    // RTTY from 2025: the rules exclude QSOs with European and Asiatic Russia, Kaliningrad and
+    // Belarus. It scores nothing, and no multiplier or continent.
+    bool excludedByRules = false;
     int points = 0; // what the QSO adds to its band's points
     friend bool operator==(const QsoAssessment&, const QsoAssessment&) = default;
 };
@@ -55,13 +64,21 @@ struct BandTally {
 };
 
 enum class ScoreNotComputed {
-    Rtty,          // an RTTY entry: its scoring is not modelled, only QSOs and duplicates are counted
-    NoCountryFile, // a home station's points and multipliers depend on the country file, and none was given
+    NoCountryFile, // a home station's CW/SSB points and multipliers depend on the country file, and none was
+                   // given
+    RttyNoCountryFile, // every RTTY entry's points depend on the country file, and none was given
+    OwnCallUnplaced,   // RTTY: the country file does not place the entry's own call, which the points compare
+                       // with
 };
 
-// Why a score was not computed, in words for the operator (lower case, no full stop). The
-// country file's own problem, when there is one, is the caller's to add.
-[[nodiscard]] std::string_view describe(ScoreNotComputed why);
+// Whether the score is missing for want of a country file, whose own problem (why none could
+// be read) the caller adds to the reason.
+[[nodiscard]] bool lacksCountryFile(ScoreNotComputed why);
+
+// Why a score was not computed, in words for the operator (lower case, no full stop):
+// `ownCall` is the entry's call sign, which OwnCallUnplaced names. The country file's own
+// problem, when there is one, is the caller's to add.
+[[nodiscard]] std::string describe(ScoreNotComputed why, std::string_view ownCall);
 
 // Whether the claimed score field asks for the computed score: the operator left it at "0" or
 // emptied it (blanks around it aside).
@@ -73,11 +90,13 @@ enum class ScoreNotComputed {
 [[nodiscard]] std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed);
 
 // Whether the entry's score depends on the country file: a home station's in the CW/SSB
-// contest. Any other scores without one, or is not scored.
+// contest, and every entry of the RTTY contest. A foreign station's CW/SSB score needs none.
 [[nodiscard]] bool needsCountryFile(const ContestEntry& entry);
 
 // The claimed score of an entry, tallied from its QSOs one at a time in listing order: by band,
-// QSOs, duplicates, points and multipliers, and the score (all points times all multipliers).
+// QSOs, duplicates, points and multipliers, and the score. The CW/SSB contest's score is all
+// points times all multipliers; the RTTY contest's (an entry whose mode is RTTY) is that times
+// the continents of its scoring QSOs.
 //
 // Built for the listing check's single pass over a listing of a million lines: adding a QSO
 // allocates nothing (but to grow the table of calls now and then) and probes one hash table,
@@ -85,9 +104,11 @@ enum class ScoreNotComputed {
 // in and where the country file placed it, so the file is asked at most once per distinct call.
 class ContestScore {
 public:
-    // A home station (isHomeCallSign of the entry's call sign) needs `countries` for its
-    // points and multipliers; any other station never asks it. A DXCC number it gives outside
-    // 0-999 still decides the points, but adds no multiplier.
+    // A home station (isHomeCallSign of the entry's call sign) of the CW/SSB contest needs
+    // `countries` for its points and multipliers, and any other station of that contest never
+    // asks it. An RTTY entry asks it for its own call here and for every worked call. A DXCC
+    // number it gives outside 0-999 still decides the points, but adds no multiplier. What
+    // `countries` throws for the own call passes through.
     explicit ContestScore(const ContestEntry& entry, CountryLookup countries = {});
 
     // Counts the next QSO and says why it scores nothing, if it does not. A mode code other
@@ -102,23 +123,32 @@ public:
     [[nodiscard]] const BandTally& band(ContestBand band) const;
     // The sum of the six rows.
     [[nodiscard]] BandTally total() const;
-    // All points times all multipliers; nothing when the score is not computed.
+    // Whether this is the RTTY contest's tally, whose score counts continents.
+    [[nodiscard]] bool isRtty() const { return m_rtty; }
+    // RTTY: the continents of the scoring QSOs over all bands (at most 6); 0 for the CW/SSB contest.
+    [[nodiscard]] int continents() const;
+    // All points times all multipliers (times continents for RTTY); nothing when the score is
+    // not computed.
     [[nodiscard]] std::optional<std::int64_t> score() const;
     [[nodiscard]] std::optional<ScoreNotComputed> whyNotComputed() const;
+    // The entry's call sign as the tally compares calls: without blanks, in upper case.
+    [[nodiscard]] const std::string& ownCall() const { return m_ownCall; }
 
 private:
     // Calls are told apart by these many bytes within the table; longer ones, which the
     // listing's call columns never hold, are kept beside it.
     static constexpr std::size_t kTableCallBytes = 15;
     static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
+    // A home station's RTTY exchange: a letter (26) or two letters (26 times 26).
+    static constexpr std::size_t kDistrictCount = 26 + 26 * 26;
 
     // What the tally knows about one worked call.
     struct CallSlot {
-        std::uint64_t key[2];  // the call in upper case, zero-filled, its length in the last byte
-        std::uint32_t worked;  // a bit for each band and mode code it was worked in
-        std::uint16_t dxcc;    // its DXCC number once placed, kDxccLimit for a number out of range
-        std::uint8_t place;    // Place in contest_score.cpp; 0 marks a free slot
-        std::uint8_t reserved; // keeps the slot at 24 bytes
+        std::uint64_t key[2];   // the call in upper case, zero-filled, its length in the last byte
+        std::uint32_t worked;   // a bit for each band and mode code it was worked in
+        std::uint16_t dxcc;     // its DXCC number once placed, kDxccLimit for a number out of range
+        std::uint8_t place;     // Place in contest_score.cpp; 0 marks a free slot
+        std::uint8_t continent; // its continent once placed: 1 + the index in kContinents, 0 for none
     };
 
     CallSlot& longCallSlot(std::string_view upperCall);
@@ -126,16 +156,25 @@ private:
     void growTable();
     void rebuildTable(std::size_t size, unsigned hashShift);
     void placeCall(CallSlot& slot, std::string_view upperCall);
+    void scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::string_view exchange, bool workedHome,
+                   QsoAssessment& verdict);
 
     bool m_rtty;
     bool m_home;
     CountryLookup m_countries;
+    std::string m_ownCall;
+    // RTTY: where the country file places the own call, when it does.
+    bool m_ownPlaced = false;
+    int m_ownDxcc = -1;
+    std::uint8_t m_ownContinent = 0;
+    std::uint8_t m_continentsWorked = 0; // a bit per continent of a scoring QSO
     std::bitset<kBandCount> m_bandsCovered;
     unsigned m_modesCovered = 0; // a bit per mode code, in the order CW, PH, RY
 
     std::array<BandTally, kBandCount> m_rows{};
     std::array<std::uint16_t, kBandCount> m_provinces{}; // a bit per province letter
     std::array<std::bitset<kDxccLimit>, kBandCount> m_dxcc{};
+    std::array<std::bitset<kDistrictCount>, kBandCount> m_districts{}; // RTTY only
 
     struct FreeSlots {
         void operator()(CallSlot* slots) const noexcept;

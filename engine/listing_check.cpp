@@ -124,6 +124,13 @@ bool holdsUtf8Sequence(std::string_view line) {
     return false;
 }
 
+// The year that the date columns begin with (after their blank), or 0 when they begin with
+// no four digits.
+int yearOf(std::string_view date) {
+    const std::string_view year = date.substr(std::min<std::size_t>(1, date.size()), 4);
+    return year.size() == 4 && allDigits(year) ? numberOf(year) : 0;
+}
+
 // Whether the date columns name a day: a blank and yyyy-mm-dd of the calendar.
 bool isGoodDate(std::string_view date) {
     return isDate(date) && isCalendarDay(date);
@@ -222,6 +229,7 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
         m_carryingWrongDate = !isGoodDate(date);
+        m_carriedYear = yearOf(date);
         if (m_carryingWrongDate) {
             // A wrong date is carried on to every undated line after it: the finding counts them.
             std::int64_t carriers = 1;
@@ -279,23 +287,30 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     const std::string_view exchange = line.size() < kReceivedExchangeColumns.first
                                           ? std::string_view()
                                           : trimBlanks(columns(line, kReceivedExchangeColumns));
-    const QsoAssessment assessment = m_score.add({band, modeCode, call, exchange});
+    const QsoAssessment assessment = m_score.add({band, modeCode, call, exchange, m_carriedYear});
     // An empty exchange has its finding above.
-    if (!assessment.exchangeFits && !exchange.empty()) {
+    if (!assessment.exchangeFits && !exchange.empty() && (m_entryCategory || !m_rtty)) {
         Finding& finding = start(FindingKind::NoProvinceLetter, "exchange ");
         appendQuoted(finding.message, exchange);
         finding.message += " from ";
         appendShown(finding.message, call);
-        if (isHomeCallSign(upperCase(call))) {
-            finding.message += " is no province letter";
-        } else {
+        if (!isHomeCallSign(upperCase(call))) {
             finding.kind = FindingKind::NoSerialNumber;
             finding.message += " is no serial number";
+        } else if (m_rtty) {
+            finding.kind = FindingKind::NoDistrictCode;
+            finding.message += " is no district code";
+        } else {
+            finding.message += " is no province letter";
         }
         send(finding);
     }
     if (m_entryCategory) {
-        if (band && !assessment.bandCovered) {
+        if (band && !assessment.bandCovered && m_rtty) {
+            Finding& finding = start(FindingKind::BandOffRttyContest, infoOf(*band).name);
+            finding.message += " is no band of the RTTY contest";
+            send(finding);
+        } else if (band && !assessment.bandCovered) {
             Finding& finding = start(FindingKind::BandOffEntry, infoOf(*band).name);
             finding.message += " is no band";
             finding.message += m_ofThisEntry;

@@ -34,6 +34,8 @@ enum class FindingKind {
     BandOffEntry,          // a band the entry's category does not cover: the QSO scores nothing
     ModeOffEntry,          // a mode the entry's category does not cover: the QSO scores nothing
     DataAfterCtrlZ,        // a Ctrl-Z ends the data with lines that are not blank after it
+    NoDistrictCode,     // RTTY: a home station's exchange is not one or two letters: the QSO scores nothing
+    BandOffRttyContest, // RTTY: 160m, which the RTTY contest does not have: the QSO scores nothing
 };
 
 struct Finding {
@@ -78,6 +80,8 @@ public:
     // operator can fix is a finding: an exchange that does not fit the station, and, when
     // `entryCategory` is not nothing (the entry is known: its CATEGORY value), a band or mode
     // the entry does not cover. Duplicates lose nothing and are counted there, not reported.
+    // Without the entry, an RTTY listing's exchanges are not judged: the RTTY contest's rule
+    // is told only where the entry is known to be RTTY.
     ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
                  std::optional<std::string> entryCategory = std::nullopt);
 
@@ -103,6 +107,7 @@ private:
     Finding m_finding;
     bool m_haveDate = false;
     bool m_carryingWrongDate = false;
+    int m_carriedYear = 0; // the year of the date carried, for the rules that change with it
     std::int64_t m_flawedLines = 0;
     std::int64_t m_lastFlawedLine = 0;
     std::string m_withoutToken;

@@ -63,6 +63,10 @@ inline constexpr char kOnePoint[] = "1 point";
 inline constexpr char kPoints[] = "%1 points";
 inline constexpr char kOneMultiplier[] = "1 multiplier";
 inline constexpr char kMultipliers[] = "%1 multipliers";
+// The RTTY contest's score has a third factor, its continents.
+inline constexpr char kClaimedRttyScore[] = "Claimed score: %1 = %2 \xC3\x97 %3 \xC3\x97 %4";
+inline constexpr char kOneContinent[] = "1 continent";
+inline constexpr char kContinents[] = "%1 continents";
 inline constexpr char kClaimedAsTyped[] = "The log claims %1, as typed.";
 inline constexpr char kScoreNotComputed[] = "Claimed score not computed: ";
 // Its table: a row per band (named as in contest_bands.h), the total row, and the columns.

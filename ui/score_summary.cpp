@@ -14,8 +14,11 @@ ScoreSummary summarize(const ContestScore& score, const QString& claimed, const 
     summary.computed = score.score();
     summary.claimed = claimed;
     summary.whyNotComputed = score.whyNotComputed();
-    if (summary.whyNotComputed == ScoreNotComputed::NoCountryFile)
+    if (summary.whyNotComputed && lacksCountryFile(*summary.whyNotComputed))
         summary.countryFileProblem = countryFileProblem;
+    summary.ownCall = QString::fromStdString(score.ownCall());
+    if (score.isRtty())
+        summary.continents = score.continents();
     return summary;
 }
 
@@ -30,18 +33,21 @@ QString counted(std::int64_t count, const char* one, const char* many) {
 QString summaryText(const ScoreSummary& summary) {
     if (!summary.computed) {
         QString text = QString::fromUtf8(texts::kScoreNotComputed);
-        if (summary.whyNotComputed) {
-            const std::string_view why = describe(*summary.whyNotComputed);
-            text += QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
-        }
+        if (summary.whyNotComputed)
+            text += QString::fromStdString(describe(*summary.whyNotComputed, summary.ownCall.toStdString()));
         if (!summary.countryFileProblem.isEmpty())
             text += QStringLiteral(": ") + summary.countryFileProblem;
         return text;
     }
-    QString text = QString::fromUtf8(texts::kClaimedScore)
-                       .arg(QString::number(*summary.computed),
-                            counted(summary.total.points, texts::kOnePoint, texts::kPoints),
-                            counted(summary.total.multipliers, texts::kOneMultiplier, texts::kMultipliers));
+    const QString points = counted(summary.total.points, texts::kOnePoint, texts::kPoints);
+    const QString multipliers =
+        counted(summary.total.multipliers, texts::kOneMultiplier, texts::kMultipliers);
+    const QString score = QString::number(*summary.computed);
+    QString text = summary.continents
+                       ? QString::fromUtf8(texts::kClaimedRttyScore)
+                             .arg(score, points, multipliers,
+                                  counted(*summary.continents, texts::kOneContinent, texts::kContinents))
+                       : QString::fromUtf8(texts::kClaimedScore).arg(score, points, multipliers);
     // The field holds what the operator typed, blanks and all; the number is what counts.
     const QString claimed = summary.claimed.trimmed();
     if (claimed != QString::number(*summary.computed))

@@ -20,7 +20,9 @@ struct ScoreSummary {
     std::optional<std::int64_t> computed; // nothing when the score is not computed
     QString claimed;                      // the log's CLAIMED-SCORE value
     std::optional<ScoreNotComputed> whyNotComputed;
-    QString countryFileProblem; // why no country file was read, when that is why
+    QString countryFileProblem;    // why no country file was read, when that is why
+    QString ownCall;               // the entry's call, which a reason may name
+    std::optional<int> continents; // the RTTY contest's third factor; nothing for CW/SSB
 };
 
 // The summary of `score`, the tally of the log whose CLAIMED-SCORE is `claimed`.
@@ -29,8 +31,8 @@ struct ScoreSummary {
                                      const QString& countryFileProblem);
 
 // The summary's words: the score and how it is made ("Claimed score: 14400 = 360 points ×
-// 40 multipliers"), then, when the log claims another number than the computed one, that
-// it is the typed one; or why the score was not computed.
+// 40 multipliers", and "× 2 continents" for RTTY), then, when the log claims another number than the computed
+// one, that it is the typed one; or why the score was not computed.
 [[nodiscard]] QString summaryText(const ScoreSummary& summary);
 
 } // namespace quenlo::gui

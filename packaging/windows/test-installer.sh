@@ -4,8 +4,8 @@
 # An older version installed first, with a file this one no longer ships; this version
 # installed silently over it; the files, the shortcut and the registry keys in place, and
 # nothing of the older version's left; quenlo-convert.exe --version from the install
-# folder, and its score of a home station by the country file installed beside it; a second
-# silent install over the first, in place; a silent uninstall; and
+# folder, and its scores of a home station in both contests by the country file installed
+# beside it; a second silent install over the first, in place; a silent uninstall; and
 # nothing of the installer's left behind.
 set -euo pipefail
 
@@ -99,6 +99,11 @@ printf '   157  2004-04-04 0712    14020 CW  DL1ABC        599 599 001  \r\n' >"
 summary=$(cd "$install_dir" && wine ./quenlo-convert.exe --summary --call SP5ZZZ "Z:$older/spdx.txt" | tr -d '\r')
 check "quenlo-convert.exe scores a home station with the installed country file" \
   test "$(echo "$summary" | tail -1)" = "claimed score: 1"
+# The RTTY contest's: 5 points for Germany from Poland, one entity, one continent.
+summary=$(cd "$install_dir" && wine ./quenlo-convert.exe --summary --mode rtty --call SP5ZZZ "Z:$older/spdx.txt" |
+  tr -d '\r')
+check "quenlo-convert.exe scores an RTTY entry with the installed country file" \
+  test "$(echo "$summary" | tail -2 | tr '\n' ' ')" = "continents: 1 claimed score: 5 "
 # Nothing of the programs may still run in the folder that the next installation replaces.
 wineserver -w
 

@@ -537,10 +537,29 @@ void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
     QVERIFY2(outcome.err.startsWith("quenlo-convert: Invalid country file.\nquenlo-convert: Could not read "),
              outcome.err.constData());
     QCOMPARE(outcome.exitCode, 3);
-    outcome = runCli({"--summary", "--mode", "rtty", "--call", "DL9ZZZ", path});
-    QVERIFY(outcome.out.endsWith("claimed score: not computed: the RTTY contest has rules of its own, which "
-                                 "Quenlo does not score\n"));
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files), QStringList());
+
+    // The RTTY contest: one mode, so both repeats on 40m are duplicates; 2 points for the own
+    // entity, 5 for the own continent, 10 beyond; entities (Poland too) and districts as
+    // multipliers, times the continents.
+    const auto rtty = [&](const QByteArray& m40, const QByteArray& m20, const QByteArray& total) {
+        return table(m40, m20, total) + "continents: 2\n";
+    };
+    outcome = runCli({"--summary", "--mode", "rtty", "--call", "DL9ZZZ", "--cty", cty, path});
+    QCOMPARE(outcome.out, rtty("     5      2      17            4", "     2      0      10            3",
+                               "     7      2      27            7") +
+                              "claimed score: 378\n");
+    QCOMPARE(outcome.exitCode, 0);
+    outcome = runCli({"--summary", "--mode", "rtty", "--call", "SP9ZZZ", "--cty", cty, path});
+    QCOMPARE(outcome.out, rtty("     5      2      17            4", "     2      0       7            3",
+                               "     7      2      24            7") +
+                              "claimed score: 336\n");
+    QCOMPARE(outcome.exitCode, 0);
+    outcome = runCli({"--summary", "--mode", "rtty", "--call", "QQ9ZZZ", "--cty", cty, path});
+    QVERIFY2(
+        outcome.out.endsWith("continents: 2\nclaimed score: not computed: the country file does not place "
+                             "the entry's call QQ9ZZZ\n"),
+        outcome.out.constData());
 
     // With a conversion: the path on stdout, the summary on stderr, and the computed score in
     // the file where the operator typed none; a typed score stays.

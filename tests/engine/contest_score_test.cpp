@@ -15,7 +15,7 @@ namespace quenlo {
 void PrintTo(const QsoAssessment& a, std::ostream* os) {
     *os << "{duplicate " << a.duplicate << ", exchangeFits " << a.exchangeFits << ", bandCovered "
         << a.bandCovered << ", modeCovered " << a.modeCovered << ", countryKnown " << a.countryKnown
-        << ", points " << a.points << "}";
+        << ", excludedByRules " << a.excludedByRules << ", points " << a.points << "}";
 }
 
 void PrintTo(const BandTally& t, std::ostream* os) {
@@ -28,13 +28,21 @@ namespace {
 using B = ContestBand;
 
 // The country file as these tests know it: a few calls in Europe and beyond, one the file
-// places in Poland although no home prefix starts it, and one with a DXCC number out of range.
+// places in Poland although no home prefix starts it, one with a DXCC number out of range,
+// home calls (which only the RTTY contest asks for), the entities the RTTY rules exclude from
+// 2025, and a call on each continent.
 std::optional<CallCountry> fakeCountryOf(std::string_view call) {
     static const std::map<std::string, CallCountry, std::less<>> kCountries = {
-        {"DL1ABC", {230, {'E', 'U'}}},  {"DL2XYZ", {230, {'E', 'U'}}},
-        {"OK1ABC", {503, {'E', 'U'}}},  {"K1ABC", {291, {'N', 'A'}}},
-        {"JA1ABC", {339, {'A', 'S'}}},  {"DL1ABC/SP", {kPolandDxcc, {'E', 'U'}}},
-        {"QQ1ODD", {4711, {'E', 'U'}}},
+        {"DL1ABC", {230, {'E', 'U'}}},         {"DL2XYZ", {230, {'E', 'U'}}},
+        {"OK1ABC", {503, {'E', 'U'}}},         {"K1ABC", {291, {'N', 'A'}}},
+        {"JA1ABC", {339, {'A', 'S'}}},         {"DL1ABC/SP", {kPolandDxcc, {'E', 'U'}}},
+        {"QQ1ODD", {4711, {'E', 'U'}}},        {"DL1AAA", {230, {'E', 'U'}}},
+        {"SP5AAA", {kPolandDxcc, {'E', 'U'}}}, {"SP5ABC", {kPolandDxcc, {'E', 'U'}}},
+        {"SP6ABC", {kPolandDxcc, {'E', 'U'}}}, {"SQ9XYZ", {kPolandDxcc, {'E', 'U'}}},
+        {"UA3ABC", {54, {'E', 'U'}}},          {"UA9ABC", {15, {'A', 'S'}}},
+        {"UA2ABC", {126, {'E', 'U'}}},         {"EW1ABC", {27, {'E', 'U'}}},
+        {"ZS1ABC", {462, {'A', 'F'}}},         {"PY1ABC", {108, {'S', 'A'}}},
+        {"VK2ABC", {150, {'O', 'C'}}},         {"KC4ABC", {13, {'A', 'N'}}},
     };
     const auto it = kCountries.find(call);
     if (it == kCountries.end())
@@ -67,6 +75,7 @@ struct Qso {
     const char* call;
     const char* exchange;
     QsoAssessment expected;
+    int year = 2004;
 };
 
 // The rows that are not all zeros.
@@ -83,6 +92,7 @@ struct ScoreCase {
     std::vector<Row> rows;
     std::optional<std::int64_t> score;
     std::optional<ScoreNotComputed> notComputed = std::nullopt;
+    int continents = 0;
 };
 
 constexpr QsoAssessment points(int n) {
@@ -93,9 +103,12 @@ constexpr QsoAssessment kMisfit{.exchangeFits = false};
 constexpr QsoAssessment kOffBand{.bandCovered = false};
 constexpr QsoAssessment kOffMode{.modeCovered = false};
 constexpr QsoAssessment kUnplaced{.countryKnown = false};
+constexpr QsoAssessment kExcluded{.excludedByRules = true};
 
 const EntryOptions kForeign{};
 const EntryOptions kHome{.call = "SP5AAA"};
+const EntryOptions kForeignRtty{.mode = ModeChoice::RTTY};
+const EntryOptions kHomeRtty{.call = "SP5AAA", .mode = ModeChoice::RTTY};
 
 const ScoreCase kCases[] = {
     {"foreign: 3 points from a home station, its province once per band",
@@ -223,19 +236,102 @@ const ScoreCase kCases[] = {
      },
      {{B::Band20m, {.qsos = 4, .duplicates = 1, .points = 9, .multipliers = 1}}},
      9},
-    {"RTTY entry: QSOs and duplicates by band only, no verdicts, no score",
-     {.mode = ModeChoice::RTTY},
+    {"RTTY, foreign: 2, 5 and 10 points; entities, Poland and districts once per band",
+     kForeignRtty,
+     true,
+     {
+         {B::Band20m, "RY", "DL1ABC", "001", points(2)},
+         {B::Band20m, "RY", "OK1ABC", "5", points(5)},
+         {B::Band20m, "RY", "K1ABC", "12", points(10)},
+         {B::Band20m, "RY", "SP5ABC", "R", points(5)},
+         {B::Band20m, "RY", "SQ9XYZ", "mz", points(5)},
+         {B::Band20m, "RY", "SP5ABC", "R", kDuplicate},
+         {B::Band20m, "CW", "SP5ABC", "K", kDuplicate},
+         {B::Band40m, "RY", "SP5ABC", "r", points(5)},
+         {B::Band160m, "RY", "DL2XYZ", "1", kOffBand},
+         {B::Band20m, "RY", "JA1ABC", "K", kMisfit},
+         {B::Band20m, "RY", "SP6ABC", "12", kMisfit},
+         {B::Band20m, "RY", "SP6ABC", "MZK", {.duplicate = true, .exchangeFits = false}},
+         {B::Band20m, "RY", "QQ9ZZZ", "001", kUnplaced},
+     },
+     // 20m: DL, OK, K and Poland, the districts R and MZ; 40m: Poland and R.
+     {{B::Band160m, {.qsos = 1}},
+      {B::Band40m, {.qsos = 1, .points = 5, .multipliers = 2}},
+      {B::Band20m, {.qsos = 11, .duplicates = 3, .points = 27, .multipliers = 6}}},
+     32 * 8 * 2,
+     std::nullopt,
+     2},
+    {"RTTY, home: another home station is the own entity, 2 points",
+     kHomeRtty,
+     true,
+     {
+         {B::Band80m, "RY", "SP5ABC", "R", points(2)},
+         {B::Band80m, "RY", "DL1ABC", "001", points(5)},
+         {B::Band80m, "RY", "JA1ABC", "7", points(10)},
+         {B::Band80m, "RY", "dl1abc", "3", kDuplicate},
+         {B::Band40m, "RY", "DL1ABC", "2", points(5)},
+     },
+     {{B::Band80m, {.qsos = 4, .duplicates = 1, .points = 17, .multipliers = 4}},
+      {B::Band40m, {.qsos = 1, .points = 5, .multipliers = 1}}},
+     22 * 5 * 2,
+     std::nullopt,
+     2},
+    {"RTTY from 2025: QSOs with UA, UA9, UA2 and EW score nothing, and add no multiplier or continent",
+     kForeignRtty,
+     true,
+     {
+         {B::Band20m, "RY", "UA3ABC", "1", points(5), 2024},
+         {B::Band20m, "RY", "EW1ABC", "2", points(5), 2024},
+         {B::Band40m, "RY", "UA3ABC", "3", kExcluded, 2025},
+         {B::Band40m, "RY", "UA9ABC", "4", kExcluded, 2025},
+         {B::Band40m, "RY", "UA2ABC", "5", kExcluded, 2026},
+         {B::Band40m, "RY", "EW1ABC", "6", kExcluded, 2025},
+         {B::Band40m, "RY", "UA9ABC", "7", {.duplicate = true, .excludedByRules = true}, 2025},
+         {B::Band40m, "RY", "DL1ABC", "8", points(2), 2025},
+         {B::Band15m, "RY", "UA9ABC", "9", points(10), 2024},
+     },
+     {{B::Band20m, {.qsos = 2, .points = 10, .multipliers = 2}},
+      {B::Band40m, {.qsos = 6, .duplicates = 1, .points = 2, .multipliers = 1}},
+      {B::Band15m, {.qsos = 1, .points = 10, .multipliers = 1}}},
+     22 * 4 * 2,
+     std::nullopt,
+     2},
+    {"RTTY: seven continents count as six",
+     kForeignRtty,
+     true,
+     {
+         {B::Band10m, "RY", "DL1ABC", "1", points(2)},
+         {B::Band10m, "RY", "JA1ABC", "2", points(10)},
+         {B::Band10m, "RY", "ZS1ABC", "3", points(10)},
+         {B::Band10m, "RY", "K1ABC", "4", points(10)},
+         {B::Band10m, "RY", "PY1ABC", "5", points(10)},
+         {B::Band10m, "RY", "VK2ABC", "6", points(10)},
+         {B::Band10m, "RY", "KC4ABC", "7", points(10)},
+     },
+     {{B::Band10m, {.qsos = 7, .points = 62, .multipliers = 7}}},
+     62 * 7 * 6,
+     std::nullopt,
+     6},
+    {"RTTY: an own call the country file cannot place leaves the score not computed",
+     {.call = "QQ0OWN", .mode = ModeChoice::RTTY},
+     true,
+     {{B::Band20m, "RY", "DL1ABC", "1", points(0)}},
+     {{B::Band20m, {.qsos = 1, .multipliers = 1}}},
+     std::nullopt,
+     ScoreNotComputed::OwnCallUnplaced,
+     1},
+    {"RTTY without a country file: counts and verdicts, no points, no score",
+     kForeignRtty,
      false,
      {
          {B::Band20m, "RY", "SP5ABC", "R", points(0)},
-         {B::Band20m, "RY", "SP5ABC", "123456", kDuplicate},
-         {B::Band20m, "RY", "DL1ABC", "Q", points(0)},
-         {B::Band20m, "CW", "SP5ABC", "R", kDuplicate},
-         {B::Band40m, "RY", "SP5ABC", "R", points(0)},
+         {B::Band20m, "RY", "SP5ABC", "R", kDuplicate},
+         {B::Band20m, "RY", "DL1ABC", "Q", kMisfit},
+         {B::Band160m, "RY", "DL1ABC", "1", kOffBand},
      },
-     {{B::Band20m, {.qsos = 4, .duplicates = 2}}, {B::Band40m, {.qsos = 1}}},
+     {{B::Band20m, {.qsos = 3, .duplicates = 1}}, {B::Band160m, {.qsos = 1}}},
      std::nullopt,
-     ScoreNotComputed::Rtty},
+     ScoreNotComputed::RttyNoCountryFile},
     {"home: 1 point in Europe, 3 beyond, a DXCC entity once per band and not per mode",
      kHome,
      true,
@@ -297,7 +393,7 @@ TEST(ContestScore, TalliesEachLog) {
                            c.withCountries ? CountryLookup(fakeCountryOf) : CountryLookup());
         for (std::size_t i = 0; i < c.qsos.size(); ++i) {
             const Qso& qso = c.qsos[i];
-            EXPECT_EQ(tally.add({qso.band, qso.mode, qso.call, qso.exchange}), qso.expected)
+            EXPECT_EQ(tally.add({qso.band, qso.mode, qso.call, qso.exchange, qso.year}), qso.expected)
                 << "QSO " << i + 1 << ": " << qso.call << " " << qso.exchange;
         }
         BandTally sum;
@@ -316,7 +412,15 @@ TEST(ContestScore, TalliesEachLog) {
         EXPECT_EQ(tally.total(), sum);
         EXPECT_EQ(tally.score(), c.score);
         EXPECT_EQ(tally.whyNotComputed(), c.notComputed);
+        EXPECT_EQ(tally.continents(), c.continents);
     }
+}
+
+TEST(ContestScore, TheReasonForNoScoreNamesTheOwnCallTheFileCannotPlace) {
+    ContestScore tally(entryOf({.call = " qq0own ", .mode = ModeChoice::RTTY}), fakeCountryOf);
+    ASSERT_EQ(tally.whyNotComputed(), ScoreNotComputed::OwnCallUnplaced);
+    EXPECT_EQ(describe(*tally.whyNotComputed(), tally.ownCall()),
+              "the country file does not place the entry's call QQ0OWN");
 }
 
 TEST(ContestScore, AsksTheCountryFileOncePerDistinctCallInUpperCase) {
@@ -399,18 +503,16 @@ TEST(ClaimedScore, ComputedOnlyWhereTheOperatorTypedNone) {
 namespace quenlo {
 namespace {
 
-// Only a home station's CW/SSB score depends on where its worked calls are.
-TEST(ClaimedScore, OnlyAHomeStationsCwSsbScoreNeedsTheCountryFile) {
+// A home station's CW/SSB score and every RTTY score depend on where the worked calls are.
+TEST(ClaimedScore, AHomeStationsCwSsbScoreAndEveryRttyScoreNeedTheCountryFile) {
     struct Case {
         const char* call;
         ModeChoice mode;
         bool needed;
     };
-    const Case cases[] = {{"SP5ABC", ModeChoice::Mixed, true},
-                          {"SP5ABC", ModeChoice::CW, true},
-                          {"SP5ABC", ModeChoice::RTTY, false},
-                          {"DL1ABC", ModeChoice::Phone, false},
-                          {"DL/SP5ABC", ModeChoice::Mixed, false}};
+    const Case cases[] = {{"SP5ABC", ModeChoice::Mixed, true},  {"SP5ABC", ModeChoice::CW, true},
+                          {"SP5ABC", ModeChoice::RTTY, true},   {"DL1ABC", ModeChoice::RTTY, true},
+                          {"DL1ABC", ModeChoice::Phone, false}, {"DL/SP5ABC", ModeChoice::Mixed, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         ContestEntry entry;

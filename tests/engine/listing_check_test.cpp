@@ -185,6 +185,45 @@ TEST(ListingCheck, QsosTheContestWillNotCount) {
     EXPECT_EQ(score.total().points, 3 * 2); // SP5AAA and sp5abd
 }
 
+// The RTTY contest judges exchanges by its own rule where the entry is known to be RTTY: a home
+// station sends one or two letters; and it has no 160m. The check alone keeps quiet about
+// RTTY exchanges, as it knows no entry. The date it carries decides the rules of 2025.
+TEST(ListingCheck, RttyEntryIsCheckedByTheRttyRules) {
+    const std::string text = Qso{.date = "2004-04-04", .call = "SP5ABC", .exchange = " MZ"}.line() + "\r\n" +
+                             Qso{.call = "SP5ABD", .exchange = " 12"}.line() + "\r\n" +
+                             Qso{.call = "DL1ABC", .exchange = " R"}.line() + "\r\n" +
+                             Qso{.frequency = "1830", .call = "DL1ABD", .exchange = " 001"}.line() + "\r\n" +
+                             Qso{.date = "2025-04-05", .call = "UA3ABC", .exchange = " 002"}.line() + "\r\n" +
+                             Qso{.call = "UA3ABD", .exchange = " 003"}.line() + "\r\n";
+    TempDir dir;
+    const std::string listing = dir.file("listing.txt");
+    test::writeFile(listing, text);
+    EXPECT_EQ(checkFile(listing, ModeChoice::RTTY), std::vector<Finding>{});
+
+    ContestEntry entry;
+    entry.callSign = "OK1ZZZ";
+    entry.mode = ModeChoice::RTTY;
+    const CountryLookup countries = [](std::string_view call) -> std::optional<CallCountry> {
+        if (call.starts_with("UA"))
+            return CallCountry{54, {'E', 'U'}};
+        if (call.starts_with("SP"))
+            return CallCountry{kPolandDxcc, {'E', 'U'}};
+        return CallCountry{call.starts_with("OK") ? 503 : 230, {'E', 'U'}};
+    };
+    ContestScore score(entry, countries);
+    std::vector<Finding> withEntry;
+    (void)checkListing(listing, entry, score, [&](const Finding& f) { withEntry.push_back(f); });
+    const std::vector<Finding> expected = {
+        {2, FindingKind::NoDistrictCode, "exchange \"12\" from SP5ABD is no district code"},
+        {3, FindingKind::NoSerialNumber, "exchange \"R\" from DL1ABC is no serial number"},
+        {4, FindingKind::BandOffRttyContest, "160m is no band of the RTTY contest"},
+    };
+    EXPECT_EQ(withEntry, expected);
+    // Only SP5ABC scores: the UA QSOs of 2025, the second one's date carried, score nothing.
+    EXPECT_EQ(score.total().points, 5);
+    EXPECT_EQ(score.band(ContestBand::Band40m).qsos, 5);
+}
+
 // Findings that a log checker would score wrong without a word: a date that no calendar has
 // (carried on to every undated line after it), a call repeated in another case, and QSOs
 // that a Ctrl-Z cuts off.

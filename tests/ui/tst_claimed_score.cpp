@@ -57,6 +57,10 @@ const QByteArray kForeignLog =
 
 const QString kHomeScore = QString::fromUtf8("Claimed score: 18 = 6 points × 3 multipliers");
 const QString kForeignScore = QString::fromUtf8("Claimed score: 36 = 12 points × 3 multipliers");
+// The same log in the RTTY contest, from DL5ABC, with kCountryFile: 5 points a QSO with
+// Poland; multipliers Poland and the districts R and K on 40m, Poland and R on 20m; OK1XYZ
+// is not in the file and scores nothing. 20 points × 5 multipliers × 1 continent.
+const QString kRttyScore = QString::fromUtf8("Claimed score: 100 = 20 points × 5 multipliers × 1 continent");
 const QString kNeedsCountryFile =
     "Claimed score not computed: a home station's points and multipliers need the "
     "country file: ";
@@ -73,7 +77,7 @@ private slots:
     void convert_writesTheComputedScoreUnlessOneIsTyped_data();
     void convert_writesTheComputedScoreUnlessOneIsTyped();
     void preview_tableCountsEachBandAndTheTotal();
-    void preview_rttyTableHasNoPointsOrMultipliers();
+    void preview_rttyTableHasEveryBandAndColumn();
     void homeStation_countryFileThatIsNone_saysWhyAndWritesTheField();
     void homeStation_searchTakesTheDataFolderFirst();
     void homeStation_searchFindingNothing_saysWhereItLooked();
@@ -175,9 +179,6 @@ void TestClaimedScore::convert_writesTheComputedScoreUnlessOneIsTyped_data() {
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QString>("shown");
 
-    const QString rtty =
-        "Claimed score not computed: the RTTY contest has rules of its own, which Quenlo does "
-        "not score";
     QTest::newRow("foreign, 0") << "foreign"
                                 << "0" << QByteArray("36") << kForeignScore;
     QTest::newRow("foreign, emptied") << "foreign"
@@ -193,9 +194,10 @@ void TestClaimedScore::convert_writesTheComputedScoreUnlessOneIsTyped_data() {
                                  << "500" << QByteArray("500")
                                  << kHomeScore + "\nThe log claims 500, as typed.";
     QTest::newRow("rtty, emptied") << "rtty"
-                                   << "" << QByteArray("0") << rtty;
+                                   << "" << QByteArray("100") << kRttyScore;
     QTest::newRow("rtty, typed") << "rtty"
-                                 << "777" << QByteArray("777") << rtty;
+                                 << "777" << QByteArray("777")
+                                 << kRttyScore + "\nThe log claims 777, as typed.";
 }
 
 void TestClaimedScore::convert_writesTheComputedScoreUnlessOneIsTyped() {
@@ -209,8 +211,10 @@ void TestClaimedScore::convert_writesTheComputedScoreUnlessOneIsTyped() {
     } else {
         fillStation("dl5abc", kForeignLog);
     }
-    if (station == "rtty")
+    if (station == "rtty") {
         child<QRadioButton>("RadioButton6")->click();
+        chooseCountryFile(write("cty/cty.csv", kCountryFile));
+    }
     child<QLineEdit>("Edit7")->setText(typed);
 
     convert();
@@ -239,13 +243,18 @@ void TestClaimedScore::preview_tableCountsEachBandAndTheTotal() {
     QVERIFY(log->height() > m_preview->height() / 2);
 }
 
-void TestClaimedScore::preview_rttyTableHasNoPointsOrMultipliers() {
-    fillStation("dl5abc", kForeignLog + qsoLine("7025", "CW", "SP5ABC", "599", "R"));
+void TestClaimedScore::preview_rttyTableHasEveryBandAndColumn() {
+    // A duplicate on 40m, and 160m, which the RTTY contest does not have: counted, not scored.
+    fillStation("dl5abc", kForeignLog + qsoLine("7025", "CW", "SP5ABC", "599", "R") +
+                              qsoLine("1830", "CW", "SP5ABC", "599", "R"));
     child<QRadioButton>("RadioButton6")->click();
+    chooseCountryFile(write("cty.csv", kCountryFile));
     convert();
 
-    QCOMPARE(table(), QStringList({"- QSOs Duplicates", "160m 0 0", "80m 0 0", "40m 4 1", "20m 2 0",
-                                   "15m 0 0", "10m 0 0", "Total 6 1"}));
+    QCOMPARE(summary(), kRttyScore);
+    QCOMPARE(table(),
+             QStringList({"- QSOs Duplicates Points Multipliers", "160m 1 0 0 0", "80m 0 0 0 0",
+                          "40m 4 1 15 3", "20m 2 0 5 2", "15m 0 0 0 0", "10m 0 0 0 0", "Total 7 1 20 5"}));
 }
 
 void TestClaimedScore::homeStation_countryFileThatIsNone_saysWhyAndWritesTheField() {

@@ -305,10 +305,25 @@ void TestForm9::summary_saysHowTheScoreIsMadeOrWhyThereIsNone_data() {
         << scored(360, 40, " 12000 ")
         << QString::fromUtf8(
                "Claimed score: 14400 = 360 points × 40 multipliers\nThe log claims 12000, as typed.");
-    QTest::newRow("rtty")
-        << notScored(ScoreNotComputed::Rtty, {})
-        << "Claimed score not computed: the RTTY contest has rules of its own, which Quenlo "
-           "does not score";
+    quenlo::gui::ScoreSummary rtty = scored(120, 40, "9600");
+    rtty.continents = 2;
+    rtty.computed = 9600;
+    QTest::newRow("rtty") << rtty
+                          << QString::fromUtf8(
+                                 "Claimed score: 9600 = 120 points × 40 multipliers × 2 continents");
+    rtty = scored(10, 1, "10");
+    rtty.continents = 1;
+    QTest::newRow("rtty, one continent")
+        << rtty << QString::fromUtf8("Claimed score: 10 = 10 points × 1 multiplier × 1 continent");
+    QTest::newRow("rtty without a country file")
+        << notScored(ScoreNotComputed::RttyNoCountryFile, "no country file (cty.csv): looked for /d/cty.csv")
+        << "Claimed score not computed: the points and multipliers of the RTTY contest need the country "
+           "file: "
+           "no country file (cty.csv): looked for /d/cty.csv";
+    quenlo::gui::ScoreSummary unplaced = notScored(ScoreNotComputed::OwnCallUnplaced, {});
+    unplaced.ownCall = "QQ0OWN";
+    QTest::newRow("rtty, own call unplaced")
+        << unplaced << "Claimed score not computed: the country file does not place the entry's call QQ0OWN";
     QTest::newRow("no country file")
         << notScored(ScoreNotComputed::NoCountryFile, "no country file (cty.csv): looked for /d/cty.csv")
         << "Claimed score not computed: a home station's points and multipliers need the country file: no "
