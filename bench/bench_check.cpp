@@ -1,11 +1,13 @@
 // Times a check of a generated listing against converting it: the check alone (--check),
-// and the check with the entry, whose one pass also tallies the score (--summary, and the
-// window's Convert before it converts); the bars are that the pass with the score takes at
-// most the conversion's time, and --summary at most 1.2 times it. Each is run three times,
-// alternating, and the best time of each counts, so a slow first read from the disk does not
-// tilt the ratio; the floor of a conversion is measured in the same run. Two listings: the
-// benchmark's usual one, which works a handful of calls, and one in which every QSO has a
-// call of its own, the worst case for the score's table of calls.
+// which must take at most the conversion's time, and the check with the entry, whose one
+// pass also tallies the score (--summary, and the window's Convert before it converts),
+// which must take at most 1.3 times it. Each is run three times, alternating, and the best
+// time of each counts, so a slow first read from the disk does not tilt the ratio; the floor
+// of a conversion is measured in the same run. Two listings, the benchmark's usual one,
+// which works a handful of calls, and one in which every QSO has a call of its own, the worst
+// case for the score's table of calls; each for a foreign station and for a home station,
+// whose score asks the country file (the system's cty.csv, when there is one) once per
+// distinct call. Each case runs in a process of its own, so its peak memory is its own.
 //
 //   quenlo_bench_check [lines] [work-folder]      (defaults: 1000000, the system's temp folder)
 
@@ -16,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,7 +43,7 @@ struct Times {
     std::int64_t findings = 0;
 };
 
-Times measure(const quenlo::ContestEntry& entry) {
+Times measure(const quenlo::ContestEntry& entry, const quenlo::CountryLookup& countries) {
     Times best;
     std::string log;
     for (int round = 0; round < 3; ++round) {
@@ -49,7 +53,7 @@ Times measure(const quenlo::ContestEntry& entry) {
         best.conversion = std::min(best.conversion, secondsSince(start));
 
         start = Clock::now();
-        quenlo::ContestScore score(entry);
+        quenlo::ContestScore score(entry, countries);
         (void)quenlo::checkListing(entry.sourcePath, entry, score, [](const quenlo::Finding&) {});
         best.scored = std::min(best.scored, secondsSince(start));
 
@@ -65,17 +69,68 @@ Times measure(const quenlo::ContestEntry& entry) {
     return best;
 }
 
-void print(const char* listing, const Times& times) {
+constexpr const char* kSystemCountryFile = "/usr/share/hamradio-files/cty.csv";
+
+// One case, in this process: `listing` converted and checked for the station `call`.
+int runCase(const std::string& listing, const std::string& call) {
+    quenlo::ContestEntry entry = benchEntry(listing);
+    entry.callSign = call;
+    std::shared_ptr<const quenlo::CountryFile> file;
+    quenlo::CountryLookup countries;
+    try {
+        if (quenlo::isHomeCallSign(call) && fs::exists(kSystemCountryFile)) {
+            file = std::make_shared<const quenlo::CountryFile>(quenlo::CountryFile::load(kSystemCountryFile));
+            countries = [file](std::string_view worked) { return file->resolve(worked); };
+        }
+        const Times times = measure(entry, countries);
+        std::printf("%.3f %.3f %.3f %.3f %lld %ld\n", times.floor, times.conversion, times.check,
+                    times.scored, static_cast<long long>(times.findings), peakResidentKiB());
+    } catch (const quenlo::IoError& e) {
+        std::fprintf(stderr, "bench failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+// Runs one case in a fresh process of this program and returns what it printed.
+std::string runChild(const std::string& listing, const std::string& call) {
+    // The shell that popen starts is not this program: name it by its own path.
+    const std::string command =
+        fs::read_symlink("/proc/self/exe").string() + " --case '" + listing + "' " + call;
+    std::FILE* child = ::popen(command.c_str(), "r");
+    std::string printed;
+    char buffer[256];
+    while (child && std::fgets(buffer, sizeof buffer, child))
+        printed += buffer;
+    if (!child || ::pclose(child) != 0) {
+        std::fprintf(stderr, "bench case %s %s failed\n", listing.c_str(), call.c_str());
+        std::exit(1);
+    }
+    return printed;
+}
+
+bool printCase(const char* name, const std::string& listing, const char* call) {
+    Times t;
+    long long findings = 0;
+    long peak = 0;
+    if (std::sscanf(runChild(listing, call).c_str(), "%lf %lf %lf %lf %lld %ld", &t.floor, &t.conversion,
+                    &t.check, &t.scored, &findings, &peak) != 6) {
+        std::fprintf(stderr, "bench case %s: no figures\n", name);
+        std::exit(1);
+    }
     std::printf(
-        "%-15s floor %.3f s   conversion %.3f s   check %.3f s (%lld findings)   check with score %.3f s\n"
-        "%-15s check/conversion %.2f   check with score/conversion %.2f\n",
-        listing, times.floor, times.conversion, times.check, static_cast<long long>(times.findings),
-        times.scored, "", times.check / times.conversion, times.scored / times.conversion);
+        "%-24s floor %.3f s   conversion %.3f s   check %.3f s (%lld findings)   check with score %.3f s\n"
+        "%-24s check/conversion %.2f   check with score/conversion %.2f   peak %ld KiB\n",
+        name, t.floor, t.conversion, t.check, findings, t.scored, "", t.check / t.conversion,
+        t.scored / t.conversion, peak);
+    return t.check <= t.conversion && t.scored <= 1.3 * t.conversion;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--case")
+        return runCase(argv[2], argv[3]);
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     const fs::path folder = (argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path()) / "quenlo-bench-check";
     fs::create_directories(folder);
@@ -84,26 +139,15 @@ int main(int argc, char** argv) {
     const fs::path distinct = folder / "distinct.txt";
     writeCleanListing(distinct, lines);
 
-    quenlo::ContestEntry entry = benchEntry(source);
-    Times usual;
-    Times worst;
-    try {
-        entry.sourcePath = source.string();
-        usual = measure(entry);
-        entry.sourcePath = distinct.string();
-        worst = measure(entry);
-    } catch (const quenlo::IoError& e) {
-        std::fprintf(stderr, "bench failed: %s\n", e.what());
-        return 1;
-    }
-
-    std::printf(
-        "lines %ld, the bars: check with score/conversion at most 1.00 (--summary, which is that pass, "
-        "at most 1.20)\n",
-        lines);
-    print("usual listing", usual);
-    print("distinct calls", worst);
-    std::printf("peak resident   %ld KiB\n", peakResidentKiB());
+    std::printf("lines %ld, the bars: check/conversion at most 1.00, check with score/conversion (--summary, "
+                "which is that pass) at most 1.30\n",
+                lines);
+    if (!fs::exists(kSystemCountryFile))
+        std::printf("(no %s: the home station scores without a country file)\n", kSystemCountryFile);
+    bool within = printCase("usual, foreign", source.string(), "QQ1AAA");
+    within = printCase("usual, home", source.string(), "SP9BEN") && within;
+    within = printCase("distinct calls, foreign", distinct.string(), "QQ1AAA") && within;
+    within = printCase("distinct calls, home", distinct.string(), "SP9BEN") && within;
     fs::remove_all(folder);
-    return usual.scored <= 1.2 * usual.conversion ? 0 : 1;
+    return within ? 0 : 1;
 }

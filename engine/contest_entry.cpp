@@ -151,9 +151,14 @@ bool isCallSign(std::string_view text) {
            std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool isHomePrefix(char first, char second) noexcept {
+    return std::any_of(kHomePrefixes.begin(), kHomePrefixes.end(),
+                       [&](std::string_view prefix) { return prefix[0] == first && prefix[1] == second; });
+}
+
 bool isHomeCallSign(std::string_view callSign) {
     const std::string_view start = trimBlanks(callSign).substr(0, 2);
-    return std::find(kHomePrefixes.begin(), kHomePrefixes.end(), start) != kHomePrefixes.end();
+    return start.size() == 2 && isHomePrefix(start[0], start[1]);
 }
 
 std::optional<char> provinceLetterOf(std::string_view text) {

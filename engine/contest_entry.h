@@ -129,6 +129,8 @@ inline constexpr std::size_t kCallSignMaxLength = 13;
 // blanks around it aside, starts with one of Poland's prefixes SN, SO, SP, SQ, SR, 3Z or HF
 // (so SP/DL1ABC is home, DL/SP5ABC is not).
 [[nodiscard]] bool isHomeCallSign(std::string_view callSign);
+// The same for the first two characters of a call, as they stand (case counts).
+[[nodiscard]] bool isHomePrefix(char first, char second) noexcept;
 
 inline constexpr std::size_t kProvinceCount = 16;
 

@@ -1,5 +1,6 @@
 #include "contest_score.h"
 
+#include "call_key.h"
 #include "listing_columns.h"
 #include "platform_files.h"
 
@@ -13,9 +14,9 @@
 namespace quenlo {
 namespace {
 
-// Where the country file put a call; a slot starts at NotAsked, and only a home station asks.
+// Where the country file put a call; a slot starts at NotAsked, and only an entry whose score
+// needs the file asks.
 enum Place : std::uint8_t {
-    Free = 0, // no call in the slot
     NotAsked,
     Unknown,
     Poland,
@@ -92,26 +93,43 @@ bool isSerial(std::string_view exchange) {
     return true;
 }
 
-// Mixes both words of a key so that its top bits, which index the table, depend on every byte.
-std::uint64_t hashOf(std::uint64_t low, std::uint64_t high) {
-    std::uint64_t h = low * 0x9E3779B97F4A7C15u ^ high * 0xC2B2AE3D27D4EB4Fu;
-    h ^= h >> 29;
-    return h * 0xBF58476D1CE4E5B9u;
+// Whether a worked call, in either case, is a home station's: the home prefixes are two
+// characters long.
+bool isHomeCall(std::string_view call) {
+    return call.size() >= 2 && isHomePrefix(upperCase(call[0]), upperCase(call[1]));
 }
 
-std::size_t tableSizeLog2(std::size_t size) {
-    std::size_t log2 = 0;
-    while ((std::size_t{1} << log2) < size)
-        ++log2;
-    return log2;
+bool fitsStation(bool rtty, bool workedHome, std::string_view exchange) {
+    if (!workedHome)
+        return isSerial(exchange);
+    return rtty ? districtBitOf(exchange) >= 0 : provinceBitOf(exchange) >= 0;
 }
+
+// The first slot a key probes in a table of `size`: its hash scaled to the size, so the
+// table can be as large as its calls need and no larger.
+std::size_t homeSlotOf(std::uint64_t key, std::size_t size) {
+    __extension__ using Wide = unsigned __int128; // GCC's and Clang's, on every target we build for
+    return static_cast<std::size_t>((static_cast<Wide>(hashCallKey(key)) * size) >> 64);
+}
+
+// The table holds at most 7 calls in 10 slots, so that a search for a new call soon meets a
+// free slot.
+constexpr bool holds(std::size_t size, std::size_t calls) {
+    return calls / 7 * 10 + (calls % 7 * 10 + 6) / 7 <= size;
+}
+
+// The fewest slots that hold `calls`.
+constexpr std::size_t slotsFor(std::size_t calls) {
+    return std::max<std::size_t>(calls / 7 * 10 + (calls % 7 * 10 + 6) / 7, 1);
+}
+static_assert(holds(slotsFor(1000000), 1000000) && !holds(slotsFor(1000000) - 1, 1000000));
+static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
 
 } // namespace
 
 ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
     : m_rtty(entry.mode == ModeChoice::RTTY), m_home(isHomeCallSign(entry.callSign)),
-      m_countries(std::move(countries)), m_slots(newTable(kFirstTableSize)), m_tableSize(kFirstTableSize),
-      m_hashShift(static_cast<unsigned>(64 - tableSizeLog2(kFirstTableSize))) {
+      m_countries(std::move(countries)), m_slots(newTable(kFirstTableSize)), m_tableSize(kFirstTableSize) {
     if (entry.operatorClass == OperatorClass::Multi || entry.bandScope == BandScope::AllBands) {
         m_bandsCovered.set();
     } else {
@@ -146,45 +164,33 @@ ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
 
 QsoAssessment ContestScore::add(const ScoredQso& qso) {
     QsoAssessment verdict;
-    // The call in upper case, zero-filled, its length in the last byte: the table's key, as
-    // two words.
-    unsigned char bytes[16] = {};
-    std::uint64_t key[2] = {0, 0};
-    std::string_view call;
-    const bool inTable = qso.workedCall.size() <= kTableCallBytes;
-    if (inTable) {
-        for (std::size_t i = 0; i < qso.workedCall.size(); ++i)
-            bytes[i] = static_cast<unsigned char>(upperCase(qso.workedCall[i]));
-        bytes[sizeof bytes - 1] = static_cast<unsigned char>(qso.workedCall.size());
-        std::memcpy(key, bytes, sizeof key);
-        call = {reinterpret_cast<const char*>(bytes), qso.workedCall.size()};
-    } else {
-        m_longCall.assign(qso.workedCall);
-        for (char& c : m_longCall)
+    // The call packed as the table's key, where it packs; in upper case only where the
+    // country file is asked for it or it does not pack.
+    const std::uint64_t key = packCall(qso.workedCall);
+    const auto upperCall = [&]() -> std::string_view {
+        m_upperCall.assign(qso.workedCall);
+        for (char& c : m_upperCall)
             c = upperCase(c);
-        call = m_longCall;
-    }
-    const bool workedHome = isHomeCallSign(call);
+        return m_upperCall;
+    };
+    const bool workedHome = isHomeCall(qso.workedCall);
     const unsigned mode = m_rtty ? Ry : modeIndexOf(qso.modeCode);
     const int province = provinceBitOf(qso.exchange);
-    if (m_rtty) {
-        verdict.exchangeFits = workedHome ? districtBitOf(qso.exchange) >= 0 : isSerial(qso.exchange);
-    } else {
-        verdict.exchangeFits = workedHome ? province >= 0 : isSerial(qso.exchange);
+    verdict.exchangeFits = fitsStation(m_rtty, workedHome, qso.exchange);
+    if (!m_rtty)
         verdict.modeCovered = mode != kNoMode && (m_modesCovered >> mode & 1u) != 0;
-    }
     if (!qso.band)
         return verdict;
 
     const auto bandIndex = static_cast<std::size_t>(*qso.band);
-    CallSlot& slot = inTable ? findOrInsert(key[0], key[1]) : longCallSlot(call);
+    CallSlot& slot = key != 0 ? findOrInsert(key) : longCallSlot(upperCall());
     // Asked before anything is counted, so a lookup that throws leaves the tally as it was.
     // In the CW/SSB contest a home station's QSO with another home station scores nothing
     // whatever its place; in the RTTY contest everyone works everyone.
     const bool asksCountry = m_countries && (m_rtty || (m_home && !workedHome));
     if (asksCountry) {
         if (slot.place == NotAsked)
-            placeCall(slot, call);
+            placeCall(slot, upperCall());
         verdict.countryKnown = slot.place != Unknown;
     }
 
@@ -270,24 +276,22 @@ void ContestScore::scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::s
 ContestScore::CallSlot& ContestScore::longCallSlot(std::string_view upperCall) {
     const auto [it, inserted] = m_longCalls.try_emplace(std::string(upperCall));
     if (inserted)
-        it->second = CallSlot{{0, 0}, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+        it->second = CallSlot{0, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
     return it->second;
 }
 
-ContestScore::CallSlot& ContestScore::findOrInsert(std::uint64_t low, std::uint64_t high) {
-    // At most half full, so that a search for a new call soon meets a free slot.
-    if ((m_slotsUsed + 1) * 2 > m_tableSize)
-        growTable();
-    const std::size_t mask = m_tableSize - 1;
-    for (std::size_t at = hashOf(low, high) >> m_hashShift;; at = (at + 1) & mask) {
+ContestScore::CallSlot& ContestScore::findOrInsert(std::uint64_t key) {
+    if (!holds(m_tableSize, m_slotsUsed + 1))
+        rebuildTable(m_tableSize * 2);
+    for (std::size_t at = homeSlotOf(key, m_tableSize);; at = at + 1 == m_tableSize ? 0 : at + 1) {
         CallSlot& slot = m_slots[at];
-        if (slot.place == Free) {
-            slot = CallSlot{{low, high}, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+        if (slot.key == key)
+            return slot;
+        if (slot.key == 0) {
+            slot = CallSlot{key, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
             ++m_slotsUsed;
             return slot;
         }
-        if (slot.key[0] == low && slot.key[1] == high)
-            return slot;
     }
 }
 
@@ -307,38 +311,33 @@ void ContestScore::FreeSlots::operator()(CallSlot* slots) const noexcept {
     std::free(slots);
 }
 
+void ContestScore::prefetch(std::string_view workedCall) const noexcept {
+    const std::uint64_t key = packCall(workedCall);
+    if (key != 0)
+        __builtin_prefetch(&m_slots[homeSlotOf(key, m_tableSize)], 1);
+}
+
 void ContestScore::reserve(std::size_t qsos) {
-    std::size_t size = m_tableSize;
-    unsigned shift = m_hashShift;
-    // Never more than a table for every QSO: a guess too large costs address space only.
-    while (size / 2 < qsos && shift > 1) {
-        size *= 2;
-        --shift;
-    }
-    if (size != m_tableSize)
-        rebuildTable(size, shift);
+    // Never more than a slot for every QSO and some: a guess too large costs address space only.
+    const std::size_t size = slotsFor(std::max(qsos, m_slotsUsed));
+    if (size > m_tableSize)
+        rebuildTable(size);
 }
 
-void ContestScore::growTable() {
-    rebuildTable(m_tableSize * 2, m_hashShift - 1);
-}
-
-void ContestScore::rebuildTable(std::size_t size, unsigned hashShift) {
+void ContestScore::rebuildTable(std::size_t size) {
     SlotTable old = newTable(size);
     old.swap(m_slots);
     const std::size_t oldSize = m_tableSize;
     m_tableSize = size;
-    m_hashShift = hashShift;
-    const std::size_t mask = m_tableSize - 1;
-    // The hash's top bits index the table, so the old slots, read in order, fill the new
-    // table nearly in order too.
+    // The scaled hash picks the slot, so the old slots, read in order, fill the new table
+    // nearly in order too.
     for (std::size_t i = 0; i < oldSize; ++i) {
         const CallSlot& slot = old[i];
-        if (slot.place == Free)
+        if (slot.key == 0)
             continue;
-        std::size_t at = hashOf(slot.key[0], slot.key[1]) >> m_hashShift;
-        while (m_slots[at].place != Free)
-            at = (at + 1) & mask;
+        std::size_t at = homeSlotOf(slot.key, m_tableSize);
+        while (m_slots[at].key != 0)
+            at = at + 1 == m_tableSize ? 0 : at + 1;
         m_slots[at] = slot;
     }
 }
@@ -426,6 +425,10 @@ std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> 
     if (computed && asksForComputedScore(typed))
         return std::to_string(*computed);
     return trimBlanks(typed).empty() ? std::string("0") : std::string(typed);
+}
+
+bool exchangeFits(bool rtty, std::string_view workedCall, std::string_view exchange) {
+    return fitsStation(rtty, isHomeCall(workedCall), exchange);
 }
 
 bool needsCountryFile(const ContestEntry& entry) {

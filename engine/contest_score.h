@@ -89,6 +89,12 @@ enum class ScoreNotComputed {
 // holds, and "0" for nothing.
 [[nodiscard]] std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> computed);
 
+// Whether a received exchange fits the worked station (`workedCall`, without the blanks around
+// it): from a home station a province letter, in the RTTY contest one or two letters (a
+// province or district); from any other station a serial number of 1 to 5 digits. Either
+// case counts, in the call and in the exchange.
+[[nodiscard]] bool exchangeFits(bool rtty, std::string_view workedCall, std::string_view exchange);
+
 // Whether the entry's score depends on the country file: a home station's in the CW/SSB
 // contest, and every entry of the RTTY contest. A foreign station's CW/SSB score needs none.
 [[nodiscard]] bool needsCountryFile(const ContestEntry& entry);
@@ -116,8 +122,14 @@ public:
     // throws passes through, and the QSO is not counted.
     QsoAssessment add(const ScoredQso& qso);
 
-    // Makes room for `qsos` distinct calls at once: a table grown call by call would copy
-    // itself again and again on a listing of a million of them.
+    // Tells the memory to fetch the table's slot for `workedCall` (as add would take it),
+    // without counting anything: a caller that knows the next QSO's call while it works on
+    // this one spares the wait for a table of a million calls, probed at random.
+    void prefetch(std::string_view workedCall) const noexcept;
+
+    // Makes room for `qsos` distinct calls at once, sized to them: a table grown call by call
+    // would copy itself again and again on a listing of a million of them, and one grown by
+    // doubling would take up to twice the room it needs.
     void reserve(std::size_t qsos);
 
     [[nodiscard]] const BandTally& band(ContestBand band) const;
@@ -135,26 +147,24 @@ public:
     [[nodiscard]] const std::string& ownCall() const { return m_ownCall; }
 
 private:
-    // Calls are told apart by these many bytes within the table; longer ones, which the
-    // listing's call columns never hold, are kept beside it.
-    static constexpr std::size_t kTableCallBytes = 15;
     static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
     // A home station's RTTY exchange: a letter (26) or two letters (26 times 26).
     static constexpr std::size_t kDistrictCount = 26 + 26 * 26;
 
-    // What the tally knows about one worked call.
+    // What the tally knows about one worked call: 16 bytes, so that a million calls fit in a
+    // table of some twenty megabytes. A call that does not pack (call_key.h) is kept beside
+    // the table.
     struct CallSlot {
-        std::uint64_t key[2];   // the call in upper case, zero-filled, its length in the last byte
+        std::uint64_t key;      // the call packed (packCall); 0 marks a free slot
         std::uint32_t worked;   // a bit for each band and mode code it was worked in
         std::uint16_t dxcc;     // its DXCC number once placed, kDxccLimit for a number out of range
-        std::uint8_t place;     // Place in contest_score.cpp; 0 marks a free slot
+        std::uint8_t place;     // Place in contest_score.cpp
         std::uint8_t continent; // its continent once placed: 1 + the index in kContinents, 0 for none
     };
 
     CallSlot& longCallSlot(std::string_view upperCall);
-    CallSlot& findOrInsert(std::uint64_t low, std::uint64_t high);
-    void growTable();
-    void rebuildTable(std::size_t size, unsigned hashShift);
+    CallSlot& findOrInsert(std::uint64_t key);
+    void rebuildTable(std::size_t size);
     void placeCall(CallSlot& slot, std::string_view upperCall);
     void scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::string_view exchange, bool workedHome,
                    QsoAssessment& verdict);
@@ -183,11 +193,10 @@ private:
     static SlotTable newTable(std::size_t size);
 
     SlotTable m_slots;       // open addressing, linear probing
-    std::size_t m_tableSize; // a power of two
+    std::size_t m_tableSize; // any size: the hash scaled to it picks the first slot to probe
     std::size_t m_slotsUsed = 0;
-    unsigned m_hashShift = 0; // 64 minus log2 of the table's size: the hash's top bits index it
     std::unordered_map<std::string, CallSlot> m_longCalls;
-    std::string m_longCall; // reused to put a long call in upper case
+    std::string m_upperCall; // reused to put a call in upper case
 };
 
 } // namespace quenlo

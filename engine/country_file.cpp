@@ -1,5 +1,6 @@
 #include "country_file.h"
 
+#include "call_key.h"
 #include "io_error.h"
 #include "platform_files.h"
 #include "save_file.h"
@@ -184,10 +185,68 @@ void CountryFile::addEntry(std::string_view entry, CallCountry country) {
     // The first line to name a prefix or call keeps it: the file repeats a few calls of a WAE
     // area on its parent's line, with the same number and continent.
     if (exact) {
-        m_exactCalls.try_emplace(name, country);
+        m_exactCalls.add(name, country);
     } else {
         m_longestPrefix = std::max(m_longestPrefix, name.size());
-        m_prefixes.try_emplace(name, country);
+        m_prefixes.add(name, country);
+    }
+}
+
+void CountryFile::NameTable::add(std::string_view upperName, CallCountry country) {
+    const std::uint64_t key = packCall(upperName);
+    if (key == 0) {
+        m_unpacked.try_emplace(std::string(upperName), country);
+        return;
+    }
+    if ((m_used + 1) * 2 > m_slots.size())
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hashCallKey(key) & mask;; at = (at + 1) & mask) {
+        Slot& slot = m_slots[at];
+        if (slot.key == key)
+            return;
+        if (slot.key == 0) {
+            slot = {key, country};
+            ++m_used;
+            return;
+        }
+    }
+}
+
+void CountryFile::NameTable::grow() {
+    std::vector<Slot> old(std::max<std::size_t>(m_slots.size() * 2, 1024));
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.key == 0)
+            continue;
+        std::size_t at = hashCallKey(slot.key) & mask;
+        while (m_slots[at].key != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
+const CallCountry* CountryFile::NameTable::find(std::string_view name) const {
+    const std::uint64_t key = packCall(name);
+    if (key != 0)
+        return findPacked(key);
+    if (m_unpacked.empty())
+        return nullptr;
+    const auto found = m_unpacked.find(upperCase(name));
+    return found == m_unpacked.end() ? nullptr : &found->second;
+}
+
+const CallCountry* CountryFile::NameTable::findPacked(std::uint64_t key) const {
+    if (m_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hashCallKey(key) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.key == key)
+            return &slot.country;
+        if (slot.key == 0)
+            return nullptr;
     }
 }
 
@@ -195,8 +254,8 @@ std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
     const std::string whole = upperCase(withoutBlanksAround(call));
     if (whole.empty())
         return std::nullopt;
-    if (const auto found = m_exactCalls.find(whole); found != m_exactCalls.end())
-        return found->second;
+    if (const CallCountry* found = m_exactCalls.find(whole))
+        return *found;
 
     std::optional<std::string_view> placePart;
     std::string_view rest = whole;
@@ -213,12 +272,24 @@ std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
         return std::nullopt;
     // A call without "/" was looked up whole already.
     if (placePart->size() != whole.size()) {
-        if (const auto found = m_exactCalls.find(*placePart); found != m_exactCalls.end())
-            return found->second;
+        if (const CallCountry* found = m_exactCalls.find(*placePart))
+            return *found;
+    }
+    // The prefixes' packed numbers, each from the one before it, as far as they pack.
+    std::array<std::uint64_t, kPackedCallLength + 1> prefixKeys{};
+    std::size_t packed = 0;
+    while (packed < std::min(placePart->size(), kPackedCallLength)) {
+        const unsigned digit = callDigitOf((*placePart)[packed]);
+        if (digit == 0)
+            break;
+        prefixKeys[packed + 1] = prefixKeys[packed] * 38 + digit;
+        ++packed;
     }
     for (std::size_t length = std::min(placePart->size(), m_longestPrefix); length > 0; --length) {
-        if (const auto found = m_prefixes.find(placePart->substr(0, length)); found != m_prefixes.end())
-            return found->second;
+        const CallCountry* found = length <= packed ? m_prefixes.findPacked(prefixKeys[length])
+                                                    : m_prefixes.find(placePart->substr(0, length));
+        if (found)
+            return *found;
     }
     return std::nullopt;
 }

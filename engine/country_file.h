@@ -3,11 +3,13 @@
 #include "call_country.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quenlo {
 
@@ -45,20 +47,42 @@ public:
     [[nodiscard]] std::optional<CallCountry> resolve(std::string_view call) const;
 
 private:
-    // Looked up by views into the call, with nothing copied.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept {
-            return std::hash<std::string_view>{}(text);
-        }
+    // Names (calls or prefixes, in upper case) and where they are. Those that pack (call_key.h)
+    // sit in a flat table probed by their packed number: a score asks for every distinct call
+    // of a listing, a million of them at worst, and a prefix search asks up to six times for
+    // each. The rare name that does not pack is kept beside it. The first name added keeps its
+    // place.
+    class NameTable {
+    public:
+        void add(std::string_view upperName, CallCountry country);
+        // `name` in either case.
+        [[nodiscard]] const CallCountry* find(std::string_view name) const;
+        // A name by its packed number (never 0).
+        [[nodiscard]] const CallCountry* findPacked(std::uint64_t key) const;
+
+    private:
+        struct Slot {
+            std::uint64_t key = 0; // 0 marks a free slot
+            CallCountry country;
+        };
+        struct TextHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view text) const noexcept {
+                return std::hash<std::string_view>{}(text);
+            }
+        };
+        void grow();
+
+        std::vector<Slot> m_slots; // a power of two of them, at most half used
+        std::size_t m_used = 0;
+        std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>> m_unpacked;
     };
-    using Table = std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>>;
 
     void addLine(std::string_view line);
     void addEntry(std::string_view entry, CallCountry country);
 
-    Table m_exactCalls;
-    Table m_prefixes;
+    NameTable m_exactCalls;
+    NameTable m_prefixes;
     std::size_t m_longestPrefix = 0;
     std::size_t m_entities = 0;
 };

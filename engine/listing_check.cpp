@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -84,16 +86,20 @@ std::string upperCase(std::string_view call) {
 // that what the listing holds is shown, never obeyed (an ESC sequence would drive a terminal).
 void appendShown(std::string& out, std::string_view piece) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    for (char c : piece) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += "\\x";
-            out += kHexDigits[byte >> 4];
-            out += kHexDigits[byte & 0xF];
-        } else {
-            out += c;
-        }
+    // The runs between control characters go in whole: a listing full of findings quotes a
+    // piece of nearly every line.
+    const char* run = piece.data();
+    const char* const end = run + piece.size();
+    for (const char* at = run; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != 0x7F)
+            continue;
+        out.append(run, static_cast<std::size_t>(at - run));
+        const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        out.append(escaped, sizeof escaped);
+        run = at + 1;
     }
+    out.append(run, static_cast<std::size_t>(end - run));
 }
 
 // The same in double quotes.
@@ -110,7 +116,15 @@ bool holdsUtf8Sequence(std::string_view line) {
     const auto isContinuation = [&](std::size_t at) {
         return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
     };
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    // Nearly every line is ASCII: skip to its first byte above 127 a word at a time.
+    std::size_t start = 0;
+    for (; start + 8 <= line.size(); start += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + start, sizeof word);
+        if ((word & 0x8080808080808080u) != 0)
+            break;
+    }
+    for (std::size_t i = start; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
         if (byte < 0xC2 || byte > 0xF4)
             continue;
@@ -175,12 +189,15 @@ ListingOutline outlineListing(const std::string& path) {
 
 ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
                            std::optional<std::string> entryCategory)
-    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(score),
+    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(&score),
       m_entryCategory(std::move(entryCategory)) {
     if (m_entryCategory)
         m_ofThisEntry = m_entryCategory->empty() ? std::string(" of this entry")
                                                  : " of this entry (" + *m_entryCategory + ")";
 }
+ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline)
+    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(nullptr) {}
+
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
     m_finding.kind = kind;
@@ -215,6 +232,11 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
 
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
     const std::string_view line = source.line;
+    const std::string_view callColumns = columns(line, kWorkedCallColumns);
+    const std::string_view call = trimBlanks(callColumns);
+    // The tally's slot for the call comes from memory while the columns are checked.
+    if (m_score)
+        m_score->prefetch(call);
 
     const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
     const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
@@ -256,8 +278,6 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
         foundValue(FindingKind::BadTime, "time ", trimBlanks(time), " is not in hhmm form");
 
     static_assert(kCallWidth == 14, "the message names it");
-    const std::string_view callColumns = columns(line, kWorkedCallColumns);
-    const std::string_view call = trimBlanks(callColumns);
     if (call.empty()) {
         found(FindingKind::NoWorkedCall, "no worked call");
     } else {
@@ -287,7 +307,11 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     const std::string_view exchange = line.size() < kReceivedExchangeColumns.first
                                           ? std::string_view()
                                           : trimBlanks(columns(line, kReceivedExchangeColumns));
-    const QsoAssessment assessment = m_score.add({band, modeCode, call, exchange, m_carriedYear});
+    QsoAssessment assessment;
+    if (m_score)
+        assessment = m_score->add({band, modeCode, call, exchange, m_carriedYear});
+    else if (!m_rtty)
+        assessment.exchangeFits = exchangeFits(false, call, exchange);
     // An empty exchange has its finding above.
     if (!assessment.exchangeFits && !exchange.empty() && (m_entryCategory || !m_rtty)) {
         Finding& finding = start(FindingKind::NoProvinceLetter, "exchange ");
@@ -346,11 +370,18 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
 
 namespace {
 
-ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore& score,
+// `score` is nothing for a check without the entry, which keeps no tally.
+ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore* score,
                             std::optional<std::string> entryCategory, const FindingHandler& report) {
     ListingOutline outline = outlineListing(path);
-    score.reserve(static_cast<std::size_t>(outline.qsoLines));
-    ListingCheck check(mode, std::move(outline), score, std::move(entryCategory));
+    std::optional<ListingCheck> made;
+    if (score) {
+        score->reserve(static_cast<std::size_t>(outline.qsoLines));
+        made.emplace(mode, std::move(outline), *score, std::move(entryCategory));
+    } else {
+        made.emplace(mode, std::move(outline));
+    }
+    ListingCheck& check = *made;
     ListingCheckCount count;
     const FindingHandler counting = [&](const Finding& finding) {
         ++count.findings;
@@ -382,16 +413,12 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
 } // namespace
 
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    // The exchange's rule needs no entry: any entry of the mode tallies it.
-    ContestEntry anyEntry;
-    anyEntry.mode = mode;
-    ContestScore score(anyEntry);
-    return checkWith(path, mode, score, std::nullopt, report);
+    return checkWith(path, mode, nullptr, std::nullopt, report);
 }
 
 ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
                                const FindingHandler& report) {
-    return checkWith(path, entry.mode, score, categoryText(entry), report);
+    return checkWith(path, entry.mode, &score, categoryText(entry), report);
 }
 
 } // namespace quenlo

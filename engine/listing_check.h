@@ -84,6 +84,9 @@ public:
     // is told only where the entry is known to be RTTY.
     ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
                  std::optional<std::string> entryCategory = std::nullopt);
+    // A check that knows no entry and keeps no tally: what the listing alone tells, with the
+    // exchange's rule of the CW/SSB contest (none for an RTTY listing).
+    ListingCheck(ModeChoice mode, ListingOutline outline);
 
     // Checks the next line (as SourceLineReader returns it) and hands each finding to
     // `report`, in the order of the columns, a duplicate last. The finding lives only for
@@ -113,7 +116,7 @@ private:
     std::string m_withoutToken;
     ListingOutline m_outline;
     std::size_t m_nextWrongDate = 0;
-    ContestScore& m_score;
+    ContestScore* m_score; // nothing for a check that knows no entry
     std::optional<std::string> m_entryCategory;
     std::string m_ofThisEntry; // the tail of a finding of a band or mode off the entry
 };
