@@ -192,7 +192,20 @@ void CountryFile::addEntry(std::string_view entry, CallCountry country) {
     }
 }
 
+std::size_t CountryFile::NameTable::startOf(std::string_view name) {
+    return callDigitOf(name[0]) * 38 + (name.size() > 1 ? callDigitOf(name[1]) : 0);
+}
+
+unsigned CountryFile::NameTable::lengthBitOf(std::string_view name) {
+    return static_cast<unsigned>(std::min<std::size_t>(name.size(), 31));
+}
+
+bool CountryFile::NameTable::mayHold(std::string_view name) const {
+    return !name.empty() && (m_lengthsByStart[startOf(name)] >> lengthBitOf(name) & 1u) != 0;
+}
+
 void CountryFile::NameTable::add(std::string_view upperName, CallCountry country) {
+    m_lengthsByStart[startOf(upperName)] |= 1u << lengthBitOf(upperName);
     const std::uint64_t key = packCall(upperName);
     if (key == 0) {
         m_unpacked.try_emplace(std::string(upperName), country);
@@ -228,6 +241,8 @@ void CountryFile::NameTable::grow() {
 }
 
 const CallCountry* CountryFile::NameTable::find(std::string_view name) const {
+    if (!mayHold(name))
+        return nullptr;
     const std::uint64_t key = packCall(name);
     if (key != 0)
         return findPacked(key);
@@ -286,8 +301,11 @@ std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
         ++packed;
     }
     for (std::size_t length = std::min(placePart->size(), m_longestPrefix); length > 0; --length) {
-        const CallCountry* found = length <= packed ? m_prefixes.findPacked(prefixKeys[length])
-                                                    : m_prefixes.find(placePart->substr(0, length));
+        const std::string_view prefix = placePart->substr(0, length);
+        if (!m_prefixes.mayHold(prefix))
+            continue;
+        const CallCountry* found =
+            length <= packed ? m_prefixes.findPacked(prefixKeys[length]) : m_prefixes.find(prefix);
         if (found)
             return *found;
     }

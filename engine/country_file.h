@@ -59,6 +59,9 @@ private:
         [[nodiscard]] const CallCountry* find(std::string_view name) const;
         // A name by its packed number (never 0).
         [[nodiscard]] const CallCountry* findPacked(std::uint64_t key) const;
+        // False when the table holds no name of `name`'s length that starts as it does: most
+        // calls asked for are answered so, without a probe of the table.
+        [[nodiscard]] bool mayHold(std::string_view name) const;
 
     private:
         struct Slot {
@@ -72,8 +75,13 @@ private:
             }
         };
         void grow();
+        static std::size_t startOf(std::string_view name);
+        static unsigned lengthBitOf(std::string_view name);
 
         std::vector<Slot> m_slots; // a power of two of them, at most half used
+        // For each pair of first characters (as callDigitOf numbers them), a bit for each
+        // length of name that starts so; lengths past 31 share the last bit.
+        std::vector<std::uint32_t> m_lengthsByStart = std::vector<std::uint32_t>(38 * 38);
         std::size_t m_used = 0;
         std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>> m_unpacked;
     };
