@@ -9,8 +9,8 @@
 // mode: nothing translates line ends.
 //
 // A function that can fail returns 0, or the system's own code for the failure (errno on
-// POSIX, GetLastError's code on Windows); ioErrorFor turns that code into what the
-// operator sees.
+// POSIX, GetLastError's code on Windows), or kNotRegularFile; ioErrorFor turns that code
+// into what the operator sees.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,13 @@ namespace quenlo::platform {
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
-// Opens an existing file for reading from its start; another program may still read or
-// write it meanwhile, as a logger may.
+// The code of a path that names something other than a regular file; no system gives it.
+inline constexpr int kNotRegularFile = -1;
+
+// Opens an existing regular file for reading from its start; another program may still
+// read or write it meanwhile, as a logger may. Anything else (a folder, a pipe, a device,
+// a socket) is kNotRegularFile before a byte of it is read: a pipe gives its bytes only
+// once, and a listing is read more than once; a device may never end.
 [[nodiscard]] int openForReading(const std::string& path, FileHandle& file);
 
 // Reads at most `size` bytes; `got` is 0 at the end of the file.
@@ -68,8 +73,9 @@ void removeFile(const std::string& path) noexcept;
 // Whether the two paths name one file (also through links or a different spelling).
 [[nodiscard]] bool namesSameFile(const std::string& a, const std::string& b) noexcept;
 
-// Whether `path` names a file (not a folder) that is there.
-[[nodiscard]] bool isRegularFile(const std::string& path) noexcept;
+// Whether something other than a folder is at `path`: a regular file, or a special one
+// (a pipe, a device) that openForReading refuses, saying why.
+[[nodiscard]] bool isFileOtherThanFolder(const std::string& path) noexcept;
 
 // The size of the file at `path`, or 0 when it cannot be told.
 [[nodiscard]] std::uintmax_t fileSizeOrZero(const std::string& path) noexcept;
@@ -79,12 +85,12 @@ enum class FailureKind {
     FileNotFound,
     InvalidFilename, // a folder of the path is missing, or the name is one the system cannot take
     TooManyOpenFiles,
-    AccessDenied,
-    Other, // told by its code
+    AccessDenied, // kNotRegularFile too: Quenlo itself will not read it
+    Other,        // told by its code
 };
 [[nodiscard]] FailureKind kindOfFailure(int code, const std::string& path);
 
-// The system's own words for a failure code.
+// The system's own words for a failure code ("not a regular file" for kNotRegularFile).
 [[nodiscard]] std::string systemWords(int code);
 
 } // namespace quenlo::platform

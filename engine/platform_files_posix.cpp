@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenlo::platform {
@@ -45,9 +46,22 @@ int syncFolderOf(const std::string& path) {
 } // namespace
 
 int openForReading(const std::string& path, FileHandle& file) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Looked at before it is opened: opening a FIFO waits for a writer, and opening a
+    // device may act on it (a tape rewinds).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return kNotRegularFile;
+    // Should the path name a FIFO by the time it is opened, the open does not wait for a
+    // writer and the second look refuses it. A regular file reads as ever with O_NONBLOCK.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return kNotRegularFile;
+    }
     file = fd;
     return 0;
 }
@@ -150,9 +164,9 @@ bool namesSameFile(const std::string& a, const std::string& b) noexcept {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-bool isRegularFile(const std::string& path) noexcept {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+bool isFileOtherThanFolder(const std::string& path) noexcept {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
@@ -163,6 +177,8 @@ std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
 
 FailureKind kindOfFailure(int code, const std::string& path) {
     switch (code) {
+    case kNotRegularFile:
+        return FailureKind::AccessDenied;
     case ENOENT:
         return folderOfPathExists(path) ? FailureKind::FileNotFound : FailureKind::InvalidFilename;
     case ENOTDIR:
@@ -180,6 +196,8 @@ FailureKind kindOfFailure(int code, const std::string& path) {
 }
 
 std::string systemWords(int code) {
+    if (code == kNotRegularFile)
+        return "not a regular file";
     return std::generic_category().message(code);
 }
 

@@ -54,12 +54,31 @@ constexpr std::size_t kMaxTransfer = 0x7fffffff;
 } // namespace
 
 int openForReading(const std::string& path, FileHandle& file) {
+    // A device's own name (\\.\pipe\..., \\.\COM1) is refused unopened: opening a
+    // named pipe would connect to the program that serves it.
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) && path[2] == '.' &&
+        isSeparator(path[3]))
+        return kNotRegularFile;
+    // CreateFileW refuses a folder as access denied, which would not say why.
+    std::wstring wide;
+    if (widePath(path, wide)) {
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return kNotRegularFile;
+    }
     int code = 0;
     const HANDLE handle = openPath(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, code);
-    if (handle != INVALID_HANDLE_VALUE)
-        file = fromHandle(handle);
-    return code;
+    if (handle == INVALID_HANDLE_VALUE)
+        return code;
+    // NUL, CON and a pipe's other names open like files; only a file on a disk is read.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return kNotRegularFile;
+    }
+    file = fromHandle(handle);
+    return 0;
 }
 
 int readSome(FileHandle file, char* into, std::size_t size, std::size_t& got) {
@@ -182,7 +201,7 @@ bool namesSameFile(const std::string& a, const std::string& b) noexcept {
            info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
 }
 
-bool isRegularFile(const std::string& path) noexcept {
+bool isFileOtherThanFolder(const std::string& path) noexcept {
     std::wstring wide;
     if (!widePath(path, wide))
         return false;
@@ -202,6 +221,8 @@ std::uintmax_t fileSizeOrZero(const std::string& path) noexcept {
 // (ERROR_PATH_NOT_FOUND) itself.
 FailureKind kindOfFailure(int code, const std::string&) {
     switch (code) {
+    case kNotRegularFile:
+        return FailureKind::AccessDenied;
     case ERROR_FILE_NOT_FOUND:
         return FailureKind::FileNotFound;
     case ERROR_PATH_NOT_FOUND:
@@ -221,6 +242,8 @@ FailureKind kindOfFailure(int code, const std::string&) {
 }
 
 std::string systemWords(int code) {
+    if (code == kNotRegularFile)
+        return "not a regular file";
     // The system's message without the full stop and line end it closes with.
     std::string words = std::system_category().message(code);
     while (!words.empty() &&

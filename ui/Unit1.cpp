@@ -79,8 +79,10 @@ QString pathOfBytes(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// A FIFO or a device passes, and the conversion then refuses it, saying why; a folder is no
+// file at all.
 bool isExistingFile(const std::string& path) {
-    return quenlo::platform::isRegularFile(path);
+    return quenlo::platform::isFileOtherThanFolder(path);
 }
 
 // The memo's lines as it displays them: a line that word wrap breaks gives one element per

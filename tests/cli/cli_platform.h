@@ -16,9 +16,6 @@ inline constexpr int kCannotDropPrivileges = 125;
 // the Linux words the tests spell (Windows, and Wine differently again).
 [[nodiscard]] QString withoutSystemWords(QString text);
 
-// What quenlo-convert says when the listing named is a folder (%D).
-[[nodiscard]] QString folderAsListingMessage();
-
 // Has `process` run as the user "nobody" when the test runs as root (root writes into a
 // read-only folder, so a denial would prove nothing); nothing where there are no such users.
 void dropRootRights(QProcess& process);

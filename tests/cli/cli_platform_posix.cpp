@@ -9,11 +9,6 @@ QString withoutSystemWords(QString text) {
     return text;
 }
 
-QString folderAsListingMessage() {
-    return QStringLiteral(
-        "quenlo-convert: I/O error 21.\nquenlo-convert: Could not read %D: Is a directory\n");
-}
-
 void dropRootRights(QProcess& process) {
     process.setChildProcessModifier([] {
         constexpr uid_t kUnprivilegedUser = 65534; // "nobody"

@@ -10,12 +10,6 @@ QString withoutSystemWords(QString text) {
     return text;
 }
 
-// Windows opens no folder as a file: it is refused, not read.
-QString folderAsListingMessage() {
-    return QStringLiteral(
-        "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: (the system's words)\n");
-}
-
 void dropRootRights(QProcess&) {}
 
 } // namespace quenlo::test

@@ -5,6 +5,7 @@
 #include "cli_platform.h"
 #include "data_folder.h"
 #include "fake_dialogs.h"
+#include "special_files.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,7 +22,8 @@ namespace {
 using quenlo::test::kCannotDropPrivileges;
 using quenlo::test::withoutSystemWords;
 
-const QString kFolderAsListing = quenlo::test::folderAsListingMessage();
+const QString kFolderAsListing =
+    "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: not a regular file\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -62,6 +64,7 @@ private slots:
     void commandLine();
     void unwritableFolder_failsWithTheWindowsDescription();
     void unreadableListing_isAnIoFailureInBothModes();
+    void specialFiles_areRefusedUnreadAsListingAndCountryFile();
     void failedWriteToStdout_isAnIoFailure();
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
@@ -387,6 +390,43 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
         QCOMPARE(QString::fromUtf8(outcome.err), expected);
         QCOMPARE(outcome.exitCode, 3);
     }
+}
+
+// A listing is read more than once, and a pipe gives its bytes once: a summary of a pipe
+// would count nothing and report success. Nothing that is no regular file is read at all,
+// and nothing is written.
+void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
+    const QString listing = copySample("home_phone.txt", "cli");
+    const SpecialFiles special(m_dir->filePath("special"));
+    const QStringList entry = {"--call", "sp5abc", "--name", "y", "--street", "z", "--province", "R"};
+    for (const SpecialFile& file : special.files()) {
+        const QString refused = "Could not read " + file.path + ": not a regular file\n";
+        const struct {
+            const char* tag;
+            QStringList arguments;
+            QString err;
+        } runs[] = {
+            {"check",
+             {"--check", file.path},
+             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
+            {"summary",
+             {"--summary", "--call", "DL1ABC", "--mode", "mixed", file.path},
+             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
+            {"conversion", entry + QStringList{file.path},
+             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
+            {"country file", entry + QStringList{"--cty", file.path, listing},
+             "quenlo-convert: Invalid country file.\nquenlo-convert: " + refused},
+        };
+        for (const auto& run : runs) {
+            const Outcome outcome = runCli(run.arguments);
+            const QByteArray where = (file.tag + ", " + run.tag).toUtf8();
+            QVERIFY2(outcome.err == run.err.toUtf8(), where + ": " + outcome.err);
+            QVERIFY2(outcome.out.isEmpty(), where);
+            QVERIFY2(outcome.exitCode == 3, where);
+        }
+    }
+    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), QStringList{"home_phone.txt"});
+    QCOMPARE(QDir(m_dir->filePath("special")).entryList({"*.cbr"}, QDir::Files), QStringList());
 }
 
 void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {

@@ -350,7 +350,8 @@ TEST(SourceIsAFolder, FailsInTheCountingPassAndCreatesNothing) {
     for (const std::string& source : {dir.file("logs"), dir.file("logs") + "/"}) {
         SCOPED_TRACE(source);
         const test::RunOutcome outcome = test::runConversion(test::sampleEntry(source));
-        EXPECT_EQ(outcome.failure, "I/O error 21") << "EISDIR, from the first read";
+        EXPECT_EQ(outcome.failure, "File access denied") << "refused before it is opened";
+        EXPECT_EQ(outcome.detail, "Could not read " + source + ": not a regular file");
         EXPECT_TRUE(outcome.calls.empty());
         EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), kEarlierLog);
         EXPECT_EQ(dir.names(), (std::vector<std::string>{"logs", "qq1aaa.cbr"}));

@@ -9,6 +9,11 @@
 
 #include <cerrno>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace quenlo {
 namespace {
 
@@ -64,6 +69,46 @@ TEST_F(PermissionFailure, UnreadableSourceIsDenied) {
     if (result.empty())
         GTEST_SKIP() << "cannot drop root, so a denied permission cannot be tested";
     EXPECT_EQ(result, "failed: File access denied");
+}
+
+// What is no regular file is refused before a byte of it is read: a FIFO would wait for a
+// writer and give its bytes once, /dev/zero would never end, a socket cannot be opened.
+TEST(SpecialFiles, EveryReaderRefusesThemUnread) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    fs::create_directory(dir.file("folder"));
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.file("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    for (const std::string& path :
+         {dir.file("fifo"), std::string("/dev/zero"), dir.file("folder"), socketPath}) {
+        SCOPED_TRACE(path);
+        const std::string detail = "Could not read " + path + ": not a regular file";
+        const auto expectRefused = [&](const std::function<void()>& read) {
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const IoError& failure) {
+                EXPECT_STREQ(failure.what(), "File access denied");
+                EXPECT_EQ(failure.detail(), detail);
+            }
+        };
+        expectRefused([&] { SourceLineReader reader(path); });
+        expectRefused([&] { (void)outlineListing(path); });
+        expectRefused([&] { (void)CountryFile::load(path); });
+        const test::RunOutcome run = test::runConversion(test::sampleEntry(path));
+        EXPECT_EQ(run.failure, "File access denied");
+        EXPECT_EQ(run.detail, detail);
+        EXPECT_EQ(run.calls, std::vector<std::string>());
+    }
+    ::close(socketFd);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"fifo", "folder", "socket"}));
 }
 
 TEST(IoErrorFor, MapsSystemErrors) {

@@ -185,6 +185,36 @@ TEST(WindowsErrors, CodesAreDescribedAsWindowsNamesThem) {
     }
 }
 
+// The special files that Windows has are refused before a byte of them is read: a folder,
+// the NUL device, which never holds anything, and a named pipe, which gives its bytes once.
+TEST(WindowsSpecialFiles, EveryReaderRefusesThemUnread) {
+    const Scene scene;
+    const std::string pipeName = "\\\\.\\pipe\\quenlo-test-" + std::to_string(GetCurrentProcessId());
+    const HANDLE pipe = CreateNamedPipeW(wide(pipeName).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1,
+                                         4096, 4096, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    for (const std::string& path : {scene.folder, std::string("NUL"), pipeName}) {
+        SCOPED_TRACE(path);
+        const std::string detail = "Could not read " + path + ": not a regular file";
+        const auto expectRefused = [&](const std::function<void()>& read) {
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const IoError& failure) {
+                EXPECT_STREQ(failure.what(), "File access denied");
+                EXPECT_EQ(failure.detail(), detail);
+            }
+        };
+        expectRefused([&] { SourceLineReader reader(path); });
+        expectRefused([&] { (void)CountryFile::load(path); });
+        const IoError run = failureOf(test::sampleEntry(path));
+        EXPECT_STREQ(run.what(), "File access denied");
+        EXPECT_EQ(run.detail(), detail);
+    }
+    CloseHandle(pipe);
+    EXPECT_EQ(scene.names(), (std::vector<std::string>{"log.txt"}));
+}
+
 TEST(WindowsErrors, MissingFolderAndMissingFileAreToldApart) {
     const Scene scene;
     EXPECT_STREQ(failureOf(test::sampleEntry(scene.folder + "\\gone.txt")).what(), "File not found");

@@ -7,6 +7,7 @@
 #include "fake_dialogs.h"
 #include "log_view.h"
 #include "progress_bar_sink.h"
+#include "special_files.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +39,7 @@ private slots:
     void problem_showsRuleByItsPresentationAndChangesNothing_data();
     void problem_showsRuleByItsPresentationAndChangesNothing();
     void ioFailure_generalBoxReportsItAndWindowStaysUsable();
+    void specialFileAsListing_isRefusedUnreadInTheErrorBox();
     void listingWithFindings_warnsFirstAndCancelWritesNothing();
     void listingWithManyFindings_showsTenAndDetailsAThousand();
     void cleanListing_convertsWithoutAWarning();
@@ -253,6 +255,29 @@ static QByteArray flawedListing() {
                               "717",
                               4),
                    "QQ4AAA");
+}
+
+// A pipe or a device passes the rule that the listing is there, and the conversion refuses
+// it before a byte is read (a folder is no file to that rule at all).
+void TestConvert::specialFileAsListing_isRefusedUnreadInTheErrorBox() {
+    const SpecialFiles special(m_dir->filePath("special"));
+    fillStation("sp5abc", QString());
+    for (const SpecialFile& file : special.files()) {
+        if (file.tag == "folder")
+            continue;
+        m_dialogs->messages.clear();
+        child<QLineEdit>("Edit9")->setText(file.path);
+        convert();
+        QVERIFY2(m_dialogs->messages.size() == 1, qPrintable(file.tag));
+        const ShownMessage& shown = m_dialogs->messages[0];
+        QCOMPARE(shown.caption, QString("Quenlo"));
+        QCOMPARE(shown.icon, MessageIcon::Error);
+        QCOMPARE(shown.text, "File access denied.\nCould not read " + file.path + ": not a regular file");
+        QVERIFY(m_dialogs->warnings.isEmpty());
+    }
+    QVERIFY(m_preview->isHidden());
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.cbr"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(m_dir->filePath("special")).entryList({"*.cbr"}, QDir::Files), QStringList());
 }
 
 void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
