@@ -26,10 +26,10 @@ public:
     // line for each of the entry's, and kCreditLine.
     void writeHeader();
 
-    // The QSO line of one listing line (as SourceLineReader returns it), transcribed by
+    // The QSO line of one listing line (as SourceLineReader reads it), transcribed by
     // QsoTranscriber; nothing for a blank line, which log checkers reject as a QSO. Defined
     // here, so that the loop over a million lines calls nothing more than it must.
-    void writeQso(std::string_view sourceLine) {
+    void writeQso(const SourceLine& sourceLine) {
         if (isBlankLine(sourceLine))
             return;
         m_transcriber.transcribeInto(sourceLine, m_file.buffer());

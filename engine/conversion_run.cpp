@@ -14,7 +14,7 @@ std::int64_t countLines(const std::string& sourcePath) {
     SourceLineReader source(sourcePath);
     std::int64_t count = 0;
     do {
-        (void)source.readLineView();
+        (void)source.readLine();
         ++count;
     } while (!source.atEnd());
     source.close();
@@ -47,7 +47,7 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
     sink.show();
     std::int64_t position = 0;
     do {
-        log.writeQso(source.readLineView());
+        log.writeQso(source.readLine());
         sink.setPosition(++position);
     } while (!source.atEnd());
     sink.hide();

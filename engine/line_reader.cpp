@@ -2,6 +2,7 @@
 
 #include "io_error.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,72 @@ const char* findStop(const char* from, const char* end) {
     return end;
 }
 
+// The first CR or LF in [from, end), or end: what ends a line once Ctrl-Z is ordinary data.
+const char* findLineEnd(const char* from, const char* end) {
+    while (from != end && *from != kCr && *from != kLf)
+        ++from;
+    return from;
+}
+
+// A line as it streams past: its first kKeptBytes bytes into `kept`, and what SourceLine
+// tells of the rest.
+class LongLine {
+public:
+    explicit LongLine(std::array<char, SourceLine::kKeptBytes>& kept) : m_kept(kept) {}
+
+    void take(std::string_view piece) {
+        m_length += piece.size();
+        const std::size_t toKeep = std::min(piece.size(), m_kept.size() - m_keptSize);
+        std::memcpy(m_kept.data() + m_keptSize, piece.data(), toKeep);
+        m_keptSize += toKeep;
+        seen(piece.substr(0, toKeep));
+        const std::string_view rest = piece.substr(toKeep);
+        if (rest.empty())
+            return;
+        if (m_blank)
+            m_blank = rest.find_first_not_of(" \t\x1a") == std::string_view::npos;
+        if (!m_holds599) {
+            // A " 599 " across the seam of two pieces: the four bytes before the rest and its
+            // first four.
+            char seam[8];
+            std::memcpy(seam, m_tail, m_tailSize);
+            const std::size_t head = std::min<std::size_t>(rest.size(), 4);
+            std::memcpy(seam + m_tailSize, rest.data(), head);
+            m_holds599 = std::string_view(seam, m_tailSize + head).find(k599) != std::string_view::npos ||
+                         rest.find(k599) != std::string_view::npos;
+        }
+        seen(rest);
+    }
+
+    [[nodiscard]] SourceLine line() const {
+        return {std::string_view(m_kept.data(), m_keptSize), m_length, m_blank, m_holds599};
+    }
+
+private:
+    static constexpr std::string_view k599 = " 599 ";
+
+    // Keeps the last four bytes seen, the start of a " 599 " that the next piece may end.
+    void seen(std::string_view piece) {
+        if (piece.size() >= 4) {
+            std::memcpy(m_tail, piece.data() + piece.size() - 4, 4);
+            m_tailSize = 4;
+            return;
+        }
+        const std::size_t keep = std::min<std::size_t>(m_tailSize, 4 - piece.size());
+        std::memmove(m_tail, m_tail + m_tailSize - keep, keep);
+        std::memcpy(m_tail + keep, piece.data(), piece.size());
+        m_tailSize = keep + piece.size();
+    }
+
+    std::array<char, SourceLine::kKeptBytes>& m_kept;
+    std::size_t m_keptSize = 0;
+    std::uint64_t m_length = 0;
+    bool m_blank = true;
+    bool m_holds599 = false;
+    char m_tail[4] = {};
+    std::size_t m_tailSize = 0;
+};
+
 } // namespace
 
 SourceLineReader::SourceLineReader(const std::string& path) : m_path(path), m_buffer(kBufferSize) {
@@ -104,8 +171,6 @@ bool SourceLineReader::fillMore() {
         m_end -= m_pos;
         m_pos = 0;
     }
-    if (m_end == m_buffer.size())
-        m_buffer.resize(m_buffer.size() * 2);
     std::size_t got = 0;
     if (const int code = platform::readSome(m_file, m_buffer.data() + m_end, m_buffer.size() - m_end, got))
         throw ioErrorFor(code, m_path);
@@ -117,10 +182,13 @@ bool SourceLineReader::fillMore() {
     return true;
 }
 
-std::string_view SourceLineReader::readLineView() {
+SourceLine SourceLineReader::readLine() {
     for (;;) {
         const char* const data = m_buffer.data();
         const std::size_t stop = static_cast<std::size_t>(findStop(data + m_pos, data + m_end) - data);
+        // Rare: a line longer than its kept bytes is read in a loop of its own.
+        if (stop - m_pos > SourceLine::kKeptBytes)
+            return readLongLine(true);
         if (stop == m_end) {
             if (fillMore())
                 continue;
@@ -128,7 +196,7 @@ std::string_view SourceLineReader::readLineView() {
             const std::string_view line(m_buffer.data() + m_pos, m_end - m_pos);
             m_pos = m_end;
             m_lastLineCutByCtrlZ = false;
-            return line;
+            return SourceLine::whole(line);
         }
         const char c = m_buffer[stop];
         // Whether an LF follows a CR at the buffer's end is only known after the next read.
@@ -140,14 +208,47 @@ std::string_view SourceLineReader::readLineView() {
         m_lastLineCutByCtrlZ = c == kCtrlZ;
         if (c == kCtrlZ) { // ends the data; left in place so atEnd sees it
             m_pos = stop;
-            return line;
+            return SourceLine::whole(line);
         }
         m_pos = stop + 1;
         // LF alone ends a line too: listings exported on other systems use it, and
         // reading it as an ordinary character would merge the whole listing into one QSO.
         if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
             ++m_pos;
-        return line;
+        return SourceLine::whole(line);
+    }
+}
+
+SourceLine SourceLineReader::readLongLine(bool ctrlZEnds) {
+    LongLine line(m_kept);
+    for (;;) {
+        const char* const data = m_buffer.data();
+        const char* const found =
+            ctrlZEnds ? findStop(data + m_pos, data + m_end) : findLineEnd(data + m_pos, data + m_end);
+        const auto stop = static_cast<std::size_t>(found - data);
+        line.take({data + m_pos, stop - m_pos});
+        // What is taken is let go: the buffer holds a few bytes of the line at most.
+        m_pos = stop;
+        if (stop == m_end) {
+            if (fillMore())
+                continue;
+            if (ctrlZEnds)
+                m_lastLineCutByCtrlZ = false;
+            return line.line();
+        }
+        const char c = m_buffer[stop];
+        if (c == kCr && stop + 1 == m_end && !m_eof) {
+            fillMore();
+            continue;
+        }
+        if (ctrlZEnds)
+            m_lastLineCutByCtrlZ = c == kCtrlZ;
+        if (c != kCtrlZ) {
+            ++m_pos;
+            if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
+                ++m_pos;
+        }
+        return line.line();
     }
 }
 
@@ -155,30 +256,9 @@ bool SourceLineReader::atEnd() {
     return atFileEnd() || m_buffer[m_pos] == kCtrlZ;
 }
 
-std::string_view SourceLineReader::readLineThroughCtrlZ() {
-    // Rarely read, and never more than once a listing: a plain loop will do.
-    std::size_t stop = m_pos;
-    for (;;) {
-        while (stop < m_end && m_buffer[stop] != kCr && m_buffer[stop] != kLf)
-            ++stop;
-        if (stop == m_end || (m_buffer[stop] == kCr && stop + 1 == m_end && !m_eof)) {
-            // fillMore moves the unread bytes to the front, whether or not it reads more.
-            const std::size_t scanned = stop - m_pos;
-            const bool more = fillMore();
-            stop = m_pos + scanned;
-            if (more)
-                continue;
-        }
-        break;
-    }
-    const std::string_view line(m_buffer.data() + m_pos, stop - m_pos);
-    m_pos = stop;
-    if (m_pos < m_end) {
-        const char c = m_buffer[m_pos++];
-        if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
-            ++m_pos;
-    }
-    return line;
+SourceLine SourceLineReader::readLineThroughCtrlZ() {
+    // Rarely read, and never more than once a listing: the loop for long lines will do.
+    return readLongLine(false);
 }
 
 bool SourceLineReader::atFileEnd() {

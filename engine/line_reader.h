@@ -1,35 +1,37 @@
 #pragma once
 
 #include "platform_files.h"
+#include "source_line.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quenlo {
 
-// Reads a source listing as lines, byte for byte, one buffer at a time, so a listing of
-// any size never sits in memory. CR LF, CR alone and LF alone each end a line. Ctrl-Z
-// (26) ends the data and is never consumed. A UTF-8 byte-order mark at the very start of
-// the file is no data and is skipped. Use it read-then-test:
+// Reads a source listing as lines, byte for byte, one buffer at a time, so that neither a
+// listing of any size nor a line of any length sits in memory. CR LF, CR alone and LF
+// alone each end a line. Ctrl-Z (26) ends the data and is never consumed. A UTF-8
+// byte-order mark at the very start of the file is no data and is skipped. Use it
+// read-then-test:
 //     do { line = reader.readLine(); ... } while (!reader.atEnd());
 // so an empty source still gives one (empty) line.
 class SourceLineReader {
 public:
-    // Opens `path` for reading; throws IoError when it cannot.
+    // Opens `path` for reading; throws IoError when it cannot (a path that is no regular
+    // file among them).
     explicit SourceLineReader(const std::string& path);
     ~SourceLineReader();
     SourceLineReader(const SourceLineReader&) = delete;
     SourceLineReader& operator=(const SourceLineReader&) = delete;
 
-    // The next line without its line end; a line of any length comes back whole.
-    // Throws IoError when the read fails.
-    std::string readLine() { return std::string(readLineView()); }
-
-    // The same line as a view into the reader's buffer, with nothing copied. It stays valid
-    // until the next call of any member of the reader.
-    std::string_view readLineView();
+    // The next line, without its line end. Its text views the reader's buffer, with nothing
+    // copied, and stays valid until the next call of any member of the reader. Throws
+    // IoError when the read fails.
+    SourceLine readLine();
 
     // True when nothing is left or the next character is Ctrl-Z. Throws IoError when the
     // read fails.
@@ -45,7 +47,7 @@ public:
     // What follows a Ctrl-Z, for telling the operator what it drops: the next line with
     // every Ctrl-Z in it taken as an ordinary character, and whether the file holds more.
     // Throws IoError when the read fails.
-    std::string_view readLineThroughCtrlZ();
+    SourceLine readLineThroughCtrlZ();
     bool atFileEnd();
 
     // Closes the file; throws IoError when closing fails. The destructor closes quietly.
@@ -54,13 +56,19 @@ public:
 private:
     void skipByteOrderMark();
 
-    // Reads more data behind the unread bytes, which move to the front of the buffer first;
-    // the buffer grows when a line fills it. False at end of data.
+    // Reads more data behind the unread bytes, which move to the front of the buffer first.
+    // False at end of data. There is always room: no more than a line's kept bytes and a CR
+    // are ever left unread when it is called.
     bool fillMore();
+
+    // The next line of any length, its kept bytes copied out of the buffer and the rest
+    // read past; a Ctrl-Z ends it when `ctrlZEnds`.
+    SourceLine readLongLine(bool ctrlZEnds);
 
     std::string m_path;
     platform::FileHandle m_file = platform::kNoFile;
     std::vector<char> m_buffer;
+    std::array<char, SourceLine::kKeptBytes> m_kept{}; // a long line's text
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_eof = false;

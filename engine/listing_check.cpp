@@ -168,13 +168,13 @@ ListingOutline outlineListing(const std::string& path) {
     SourceLineReader reader(path);
     std::int64_t number = 0;
     do {
-        const std::string_view line = reader.readLineView();
+        const SourceLine line = reader.readLine();
         ++number;
         if (isBlankLine(line))
             continue;
         ++outline.qsoLines;
         // The date columns stand before any mode token.
-        const std::string_view date = columns(line, kDateColumns);
+        const std::string_view date = columns(line.text, kDateColumns);
         if (date.find_first_not_of(' ') != std::string_view::npos) {
             carryingWrongDate = !isGoodDate(date);
             if (carryingWrongDate)
@@ -205,17 +205,27 @@ Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     return m_finding;
 }
 
-void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& report) {
+void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler& report) {
     ++m_lineNumber;
     // A conversion writes nothing for it and loses nothing, and the date it carries stays as
     // it was.
     if (isBlankLine(sourceLine))
         return;
     bool flawed = false;
+    // A file chosen by mistake, or one without line ends.
+    constexpr std::uint64_t kLongestLine = 255;
+    const bool longLine = sourceLine.length > kLongestLine;
     auto send = [&](const Finding& finding) {
         flawed = true;
-        report(finding);
+        if (!longLine || finding.kind == FindingKind::LongLine)
+            report(finding);
     };
+    if (longLine) {
+        Finding& finding = start(FindingKind::LongLine, "line has ");
+        finding.message += std::to_string(sourceLine.length);
+        finding.message += " characters: a listing line has about 62";
+        send(finding);
+    }
     auto found = [&](FindingKind kind, std::string_view text) { send(start(kind, text)); };
     // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`.
     auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
@@ -227,7 +237,7 @@ void ListingCheck::checkLine(std::string_view sourceLine, const FindingHandler& 
     };
 
     // First: it explains the findings of the columns that it shifts.
-    if (holdsUtf8Sequence(sourceLine))
+    if (holdsUtf8Sequence(sourceLine.text))
         found(FindingKind::SavedAsUtf8, "line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
 
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
@@ -390,7 +400,7 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
     SourceLineReader reader(path);
     std::int64_t lines = 0;
     do {
-        check.checkLine(reader.readLineView(), counting);
+        check.checkLine(reader.readLine(), counting);
         ++lines;
     } while (!reader.atEnd());
 
@@ -400,7 +410,8 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
         const std::int64_t ctrlZLine = reader.ctrlZOnLastLine() ? lines : lines + 1;
         std::int64_t dropped = 0;
         do {
-            if (!isBlankAfterCtrlZ(reader.readLineThroughCtrlZ()))
+            const SourceLine line = reader.readLineThroughCtrlZ();
+            if (!line.restBlank || !isBlankAfterCtrlZ(line.text))
                 ++dropped;
         } while (!reader.atFileEnd());
         check.checkDroppedLines(ctrlZLine, dropped, counting);

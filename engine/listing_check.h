@@ -2,6 +2,7 @@
 
 #include "contest_entry.h"
 #include "contest_score.h"
+#include "source_line.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,7 @@ enum class FindingKind {
     DataAfterCtrlZ,        // a Ctrl-Z ends the data with lines that are not blank after it
     NoDistrictCode,     // RTTY: a home station's exchange is not one or two letters: the QSO scores nothing
     BandOffRttyContest, // RTTY: 160m, which the RTTY contest does not have: the QSO scores nothing
+    LongLine,           // over 255 characters: no listing line, the line's only finding
 };
 
 struct Finding {
@@ -88,11 +90,13 @@ public:
     // exchange's rule of the CW/SSB contest (none for an RTTY listing).
     ListingCheck(ModeChoice mode, ListingOutline outline);
 
-    // Checks the next line (as SourceLineReader returns it) and hands each finding to
+    // Checks the next line (as SourceLineReader reads it) and hands each finding to
     // `report`, in the order of the columns, a duplicate last. The finding lives only for
     // the call: one is reused for all, so a listing full of findings costs no allocation
-    // per finding. Never fails; a finding is no error.
-    void checkLine(std::string_view line, const FindingHandler& report);
+    // per finding. A line longer than any listing's has that one finding: its columns
+    // mean nothing, though it is tallied as the conversion writes it. Never fails; a
+    // finding is no error.
+    void checkLine(const SourceLine& line, const FindingHandler& report);
 
     // Reports the QSO lines that a Ctrl-Z on line `ctrlZLine` drops, once, when there are any.
     void checkDroppedLines(std::int64_t ctrlZLine, std::int64_t dropped, const FindingHandler& report);

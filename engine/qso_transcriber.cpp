@@ -132,13 +132,14 @@ bool isBlankLine(std::string_view line) {
     return true;
 }
 
-SourceColumns readColumns(std::string_view sourceLine, std::string& storage) {
-    const std::string_view token = modeTokenOf(sourceLine);
+SourceColumns readColumns(const SourceLine& sourceLine, std::string& storage) {
+    const std::string_view text = sourceLine.text;
+    const std::string_view token = modeTokenOf(text);
     if (token.empty())
-        return {sourceLine, {}};
-    storage.assign(sourceLine.substr(0, kTokenColumn - 1));
-    storage.append(sourceLine.substr(kTokenColumn - 1 + kTokenSize));
-    return {storage, token};
+        return {text, {}, sourceLine.restHolds599};
+    storage.assign(text.substr(0, kTokenColumn - 1));
+    storage.append(text.substr(kTokenColumn - 1 + kTokenSize));
+    return {storage, token, sourceLine.restHolds599};
 }
 
 std::string_view modeCodeOf(const SourceColumns& source) {
@@ -146,7 +147,9 @@ std::string_view modeCodeOf(const SourceColumns& source) {
         modeCodeByTokenOrReport(source.token, columns(source.line, kRstSentColumns));
     if (!code.empty())
         return code;
-    return source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
+    // A " 599 " past the text lies past the token's columns too, which taking the token out
+    // does not change.
+    return source.restHolds599 || source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
 }
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
@@ -167,13 +170,14 @@ QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
 
 std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
     std::string out;
-    transcribeInto(sourceLine, out);
+    transcribeInto(SourceLine::whole(sourceLine), out);
     return out;
 }
 
-void QsoTranscriber::transcribeInto(std::string_view sourceLine, std::string& out) {
-    const std::string_view token = modeTokenOf(sourceLine);
-    const ColumnWindow line(sourceLine, !token.empty());
+void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, std::string& out) {
+    const std::string_view token = modeTokenOf(sourceLine.text);
+    static_assert(SourceLine::kKeptBytes >= ColumnWindow::kColumns + kTokenSize);
+    const ColumnWindow line(sourceLine.text, !token.empty());
     LineBuilder qso;
 
     qso.put("QSO: ");

@@ -2,6 +2,7 @@
 
 #include "contest_entry.h"
 #include "listing_columns.h"
+#include "source_line.h"
 
 #include <array>
 #include <string>
@@ -11,17 +12,21 @@ namespace quenlo {
 
 // A line that makes no QSO line: empty, or nothing but blanks and TABs.
 [[nodiscard]] bool isBlankLine(std::string_view line);
+[[nodiscard]] inline bool isBlankLine(const SourceLine& line) {
+    return line.restBlank && isBlankLine(line.text);
+}
 
 // A source line as the transcription reads its columns: with the mode token that may stand
 // at kModeTokenColumns taken out, so that every later value moves four columns to the left.
 struct SourceColumns {
-    std::string_view line;  // the line without its token
-    std::string_view token; // the token taken out ("CW  ", "SSB " ...), or empty
+    std::string_view line;     // the line's text without its token
+    std::string_view token;    // the token taken out ("CW  ", "SSB " ...), or empty
+    bool restHolds599 = false; // as SourceLine says: a " 599 " past the line's text
 };
 
-// Takes the mode token out of `sourceLine`. The result views `sourceLine`, or `storage`
-// when a token was taken out; both must outlive it.
-[[nodiscard]] SourceColumns readColumns(std::string_view sourceLine, std::string& storage);
+// Takes the mode token out of `sourceLine`. The result views its text, or `storage` when a
+// token was taken out; both must outlive it.
+[[nodiscard]] SourceColumns readColumns(const SourceLine& sourceLine, std::string& storage);
 
 // "CW" or "PH" for a line of a CW/SSB entry: from the token taken out, else from the form
 // of the RST sent, else from a " 599 " anywhere in the line.
@@ -34,10 +39,12 @@ class QsoTranscriber {
 public:
     explicit QsoTranscriber(const ContestEntry& entry);
 
+    // One whole line held in memory.
     [[nodiscard]] std::string transcribe(std::string_view sourceLine);
 
-    // The same, appended to `out`: a run reuses one buffer for every line.
-    void transcribeInto(std::string_view sourceLine, std::string& out);
+    // A line as SourceLineReader reads it, appended to `out`: a run reuses one buffer for
+    // every line. Its text reaches past column 64 of every column range.
+    void transcribeInto(const SourceLine& sourceLine, std::string& out);
 
 private:
     // The pieces of the entry, each in room for a copy of a fixed size (16).

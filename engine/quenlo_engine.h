@@ -8,7 +8,8 @@
 //        (a caller without the window's panel first asks firstCategoryConflict,
 //        cabrillo_category.h, for options that the contest has no category for)
 //     -> ConversionRun::run (conversion_run.h):
-//          SourceLineReader counts the listing's lines (line_reader.h),
+//          SourceLineReader counts the listing's lines (line_reader.h), each a SourceLine
+//            (source_line.h): its first bytes and what its rest holds, whatever its length,
 //          outputPathFor names the log beside the listing (output_path.h),
 //          SaveFile opens a temporary beside it (save_file.h),
 //          CabrilloWriter writes into it (cabrillo_writer.h): the header with categoryText
@@ -42,3 +43,4 @@
 #include "output_path.h"
 #include "qso_transcriber.h"
 #include "save_file.h"
+#include "source_line.h"

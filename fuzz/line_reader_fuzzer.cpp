@@ -1,5 +1,6 @@
 // Arbitrary bytes as a source listing: SourceLineReader must give exactly the lines that
-// the line rules give, used read-then-test as the run uses it.
+// the line rules give, used read-then-test as the run uses it: of a long line its first
+// bytes, its length and what its rest holds, as the whole line tells them.
 //
 // Input: the bytes of the listing, optionally pushed to just before the end of the
 // reader's first or second buffer by a long first line of filler, so that a CR LF split
@@ -64,22 +65,41 @@ private:
     std::string m_path;
 };
 
+// What the reader must give for a whole line of the line rules.
+struct Told {
+    std::string text;
+    std::uint64_t length = 0;
+    bool restBlank = true;
+    bool restHolds599 = false;
+    friend bool operator==(const Told&, const Told&) = default;
+};
+
+Told toldOf(const std::string& whole) {
+    const std::size_t kept = std::min(whole.size(), quenlo::SourceLine::kKeptBytes);
+    return {whole.substr(0, kept), whole.size(), whole.find_first_not_of(" \t", kept) == std::string::npos,
+            whole.size() > kept && whole.find(" 599 ", kept < 4 ? 0 : kept - 4) != std::string::npos};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
     FuzzedDataProvider input(data, size);
     const std::string listing = listingFrom(input);
-    const std::vector<std::string> expected = quenlo::fuzz::linesByTheRules(listing);
+    std::vector<Told> expected;
+    for (const std::string& line : quenlo::fuzz::linesByTheRules(listing))
+        expected.push_back(toldOf(line));
 
-    std::vector<std::string> lines;
+    std::vector<Told> lines;
     try {
         quenlo::SourceLineReader reader(file.hold(listing));
         do {
-            lines.push_back(reader.readLine());
+            const quenlo::SourceLine line = reader.readLine();
+            lines.push_back({std::string(line.text), line.length, line.restBlank, line.restHolds599});
             check(lines.size() <= expected.size(), "no more lines than the listing holds");
-            const std::string& line = lines.back();
-            check(line.find_first_of("\r\n\x1a") == std::string::npos, "no line holds CR, LF or Ctrl-Z");
+            check(line.text.find_first_of("\r\n\x1a") == std::string::npos, "no line holds CR, LF or Ctrl-Z");
+            check(line.text.size() <= quenlo::SourceLine::kKeptBytes,
+                  "a line keeps no more than its kept bytes");
         } while (!reader.atEnd());
         check(reader.atEnd(), "atEnd stays true once true");
         reader.close();

@@ -3,6 +3,7 @@
 // Each must convert with no crash into exactly one QSO line per source line that is not
 // blank, and leave the source as it was. The big ones are made on disk here and checked by streaming.
 
+#include "peak_memory.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -221,24 +222,64 @@ TEST(BadInput, NulBytesAreCarriedByteForByte) {
     EXPECT_EQ(shape.firstQsos[2], "QSO:  PH" + n(11) + "QQ1AAA         " + n(1) + " " + "       ");
 }
 
-TEST(BadInput, FiftyMegabyteLineIsReadWholeIntoOneQsoLine) {
+// A file chosen by mistake, or one without line ends: one line of 100 MB converts and is
+// checked in the memory of a small listing, and its log is byte for byte the one that the
+// whole line gives, held in memory as the reader once held every line, on a copy of 1 MB.
+TEST(BadInput, HundredMegabyteLineConvertsAndChecksInBoundedMemory) {
+    // Cut-number reports say nothing of the mode, so the search of the whole line decides:
+    // only the very end of the line makes it a CW QSO.
+    const std::string head = "   157  2004-04-04 0712     7085 QQ1AAA        5NN 5NN 057  ";
+    constexpr std::int64_t kFillers = 100 * 1024 * 1024 / 8;
+    const auto writeLine = [&](const std::string& path, std::int64_t fillers) {
+        std::ofstream out(path, std::ios::binary);
+        out << head;
+        writeRepeated(out, "1234567 ", fillers);
+        out << " 599 ";
+    };
     TempDir dir;
     const std::string source = dir.file("log.txt");
-    {
-        std::ofstream out(source, std::ios::binary);
-        // Cut-number reports say nothing of the mode, so the search of the whole line decides.
-        out << "   157  2004-04-04 0712     7085 QQ1AAA        5NN 5NN 057  ";
-        writeRepeated(out, "1234567 ", 50 * 1024 * 1024 / 8);
-        out << " 599 "; // only the very end of the line makes it a CW QSO
-    }
+    writeLine(source, kFillers);
     ContestEntry entry = test::sampleEntry(source);
     entry.callSign = "SQ0QQQ";
     entry.mode = ModeChoice::Phone;
     entry.provinceShown = true;
     entry.provinceText = "R - Mazowieckie";
+    const auto check = [&](const std::string& path, ContestScore& score) {
+        std::vector<Finding> findings;
+        (void)checkListing(path, entry, score, [&](const Finding& finding) { findings.push_back(finding); });
+        return findings;
+    };
+
+    const std::uint64_t peakBefore = test::peakResidentBytes();
     const LogShape shape = convertWhole(entry, {1, 1});
+    ContestScore score(entry);
+    const std::vector<Finding> findings = check(source, score);
+    constexpr std::uint64_t kBound = 16 << 20;
+    EXPECT_LT(test::peakResidentBytes() - peakBefore, kBound) << "peak memory grew by more than 16 MiB";
+
+    const std::string length = std::to_string(head.size() + kFillers * 8 + 5);
+    EXPECT_EQ(findings,
+              (std::vector<Finding>{{1, FindingKind::LongLine,
+                                     "line has " + length + " characters: a listing line has about 62"}}));
     EXPECT_EQ(shape.lastQso,
               "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        5NN      R QQ1AAA        5NN    057");
+
+    // The same line of 1 MB, held whole.
+    const std::string copy = dir.file("copy.txt");
+    writeLine(copy, 1024 * 1024 / 8);
+    const std::string wholeLine = test::readFile(copy);
+    const std::string reference = dir.file("reference.cbr");
+    SaveFile file(reference);
+    CabrilloWriter log(file, entry);
+    log.writeHeader();
+    log.writeQso(SourceLine::whole(wholeLine));
+    log.writeEnd();
+    file.commit();
+    EXPECT_EQ(test::readFile(outputPathFor(source, entry.callSign)), test::readFile(reference));
+    ContestScore copyScore(entry);
+    ASSERT_EQ(check(copy, copyScore).size(), 1u);
+    EXPECT_EQ(score.total(), copyScore.total());
+    EXPECT_EQ(score.band(ContestBand::Band40m), copyScore.band(ContestBand::Band40m));
 }
 
 TEST(BadInput, FiveMillionEmptyLinesGiveNoQsoLineAndTheWholeProgress) {

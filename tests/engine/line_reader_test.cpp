@@ -11,7 +11,7 @@ std::vector<std::string> readAll(const std::string& path) {
     SourceLineReader reader(path);
     std::vector<std::string> lines;
     do {
-        lines.push_back(reader.readLine());
+        lines.emplace_back(reader.readLine().text);
     } while (!reader.atEnd());
     reader.close();
     return lines;
@@ -73,16 +73,100 @@ TEST(SourceLineReader, DividesLinesReadThenTest) {
     }
 }
 
-TEST(SourceLineReader, LongLinesComeBackWhole) {
-    TempDir dir;
-    // Lengths around the old 255-character limit and across the reader's buffer boundary.
-    for (std::size_t length : {255u, 256u, 5000u, 65535u, 65536u, 65537u, 200000u}) {
-        SCOPED_TRACE(length);
-        std::string line(length, 'x');
-        line[length / 2] = 'y';
-        test::writeFile(dir.file("source.txt"), line + "\r\nz\r\n");
-        EXPECT_EQ(readAll(dir.file("source.txt")), (std::vector<std::string>{line, "z"}));
+// What the reader must tell of a whole line: its kept head, its length, and the two facts
+// of the rest, worked out plainly from the whole.
+struct Told {
+    std::string text;
+    std::uint64_t length;
+    bool restBlank;
+    bool restHolds599;
+    friend bool operator==(const Told&, const Told&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Told& told) {
+        return out << told.text.size() << " kept of " << told.length << ", rest blank " << told.restBlank
+                   << ", 599 past the text " << told.restHolds599;
     }
+};
+
+Told told(const SourceLine& line) {
+    return {std::string(line.text), line.length, line.restBlank, line.restHolds599};
+}
+
+Told toldOf(const std::string& whole) {
+    const std::size_t kept = std::min(whole.size(), SourceLine::kKeptBytes);
+    const std::string rest = whole.substr(kept);
+    // An occurrence not wholly inside the kept bytes starts at most four bytes before their end.
+    const std::size_t from = kept < 4 ? 0 : kept - 4;
+    return {whole.substr(0, kept), whole.size(), rest.find_first_not_of(" \t") == std::string::npos,
+            whole.size() > kept && whole.find(" 599 ", from) != std::string::npos};
+}
+
+// A line of any length costs the reader its kept bytes: lengths around the kept bytes and
+// across the reader's buffer, each with what the conversion asks of the rest (blanks only,
+// a " 599 " across the kept bytes' end, across the buffer's edge, at the line's very end).
+TEST(SourceLineReader, LongLinesKeepTheirHeadAndTellTheRest) {
+    constexpr std::size_t kBuffer = 64 * 1024;
+    struct Case {
+        const char* tag;
+        std::size_t length;
+        char filler;
+        std::size_t at599; // where " 599 " starts; npos for nowhere
+    };
+    constexpr std::size_t kNowhere = std::string::npos;
+    const Case cases[] = {
+        {"255, the longest listing line", 255, 'x', kNowhere},
+        {"256, all kept", 256, 'x', 251},
+        {"257, one byte past", 257, 'x', kNowhere},
+        {"257 of blanks", 257, ' ', kNowhere},
+        {"599 wholly kept", 5000, ' ', 251},
+        {"599 across the kept end", 5000, 'x', 252},
+        {"599 starting at the last kept byte", 5000, 'x', 255},
+        {"599 just past the kept bytes", 5000, 'x', 256},
+        {"blanks and TABs after the kept bytes", 5000, '\t', kNowhere},
+        {"filling the buffer", kBuffer, 'x', kBuffer - 5},
+        {"599 across the buffer's edge", kBuffer + 1, 'x', kBuffer - 2},
+        {"a line of several buffers", 5 * kBuffer + 3, 'x', 3 * kBuffer - 1},
+        {"599 ending the line", 200000, 'x', 200000 - 5},
+        {"a NUL filler", 200000, '\0', kNowhere},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        for (const std::string end : {"\r\n", "\r", "\n", ""}) {
+            SCOPED_TRACE(std::string(c.tag) + (end == "\r\n" ? ", CR LF"
+                                               : end == "\r" ? ", CR"
+                                               : end == "\n" ? ", LF"
+                                                             : ", last"));
+            std::string line(c.length, c.filler);
+            line.replace(0, 6, "   157");
+            if (c.at599 != kNowhere)
+                line.replace(c.at599, 5, " 599 ");
+            // Each kind of line end, and none: the last line.
+            test::writeFile(dir.file("source.txt"), line + end + (end.empty() ? "" : "z\r\n"));
+            SourceLineReader reader(dir.file("source.txt"));
+            EXPECT_EQ(told(reader.readLine()), toldOf(line));
+            if (!end.empty()) {
+                ASSERT_FALSE(reader.atEnd());
+                EXPECT_EQ(told(reader.readLine()), toldOf("z"));
+            }
+            EXPECT_TRUE(reader.atEnd());
+        }
+    }
+}
+
+// Past a Ctrl-Z the lines are read with Ctrl-Z as data, and long ones cost as little.
+TEST(SourceLineReader, LinesThroughCtrlZKeepTheirHeadAndTellTheRest) {
+    TempDir dir;
+    const std::string blankish = std::string(300, ' ') + "\x1a\t\x1a";
+    const std::string data = "a\x1a" + blankish + "\r\n" + std::string(70000, 'q') + "\x1a";
+    test::writeFile(dir.file("source.txt"), data);
+    SourceLineReader reader(dir.file("source.txt"));
+    EXPECT_EQ(told(reader.readLine()), toldOf("a"));
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_TRUE(reader.ctrlZOnLastLine());
+    EXPECT_EQ(told(reader.readLineThroughCtrlZ()),
+              (Told{"\x1a" + blankish.substr(0, 255), blankish.size() + 1, true, false}));
+    ASSERT_FALSE(reader.atFileEnd());
+    EXPECT_EQ(told(reader.readLineThroughCtrlZ()), (Told{std::string(256, 'q'), 70001, false, false}));
+    EXPECT_TRUE(reader.atFileEnd());
 }
 
 TEST(SourceLineReader, CrLfSplitAcrossBufferBoundaryIsOneEnd) {
@@ -114,7 +198,7 @@ TEST(SourceLineReader, LinesCrossingTheBufferComeBackExactly) {
     SourceLineReader reader(dir.file("source.txt"));
     std::vector<std::string> viewed;
     do {
-        viewed.emplace_back(reader.readLineView());
+        viewed.emplace_back(reader.readLine().text);
     } while (!reader.atEnd());
     EXPECT_EQ(viewed, expected);
 }

@@ -286,6 +286,23 @@ TEST(ListingCheck, WhatALogCheckerScoresWrong) {
          .listing = "\x1a" + good + "\x1a" + good + "\nX",
          .expected = {{1, FindingKind::DataAfterCtrlZ,
                        "Ctrl-Z ends the data here: 2 lines after it that are not blank make no QSO lines"}}},
+        {.name = "255 characters: a comment after the columns",
+         .listing = good + std::string(255 - good.size(), 'c'),
+         .expected = {}},
+        {.name = "256 characters",
+         .listing = good + std::string(256 - good.size(), 'c') + "\r\n" + Qso{.call = "QQ2AAA"}.line(),
+         .expected = {{1, FindingKind::LongLine, "line has 256 characters: a listing line has about 62"}}},
+        {.name = "a file without line ends: its one finding, not one a column",
+         .listing = std::string(70000, '\0') + "\x1a" + good,
+         .expected = {{1, FindingKind::LongLine, "line has 70000 characters: a listing line has about 62"},
+                      {1, FindingKind::DataAfterCtrlZ,
+                       "Ctrl-Z ends the data here: 1 line after it that is not blank makes no QSO line"}}},
+        {.name = "blanks after a blank line's kept bytes keep it blank",
+         .listing = good + "\r\n" + std::string(300, ' ') + "\t",
+         .expected = {}},
+        {.name = "a long blank line's last character makes it a line",
+         .listing = good + "\r\n" + std::string(300, ' ') + "x",
+         .expected = {{2, FindingKind::LongLine, "line has 301 characters: a listing line has about 62"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
