@@ -85,32 +85,53 @@ struct OpenFile {
     }
 };
 
-std::string readWhole(const std::string& path) {
-    requireRepresentablePath(path, FileAction::Read);
-    OpenFile file;
-    if (const int code = platform::openForReading(path, file.handle))
-        throw ioErrorFor(code, path);
-    std::string text;
-    std::size_t size = 0;
-    for (;;) {
-        text.resize(size + kReadChunk);
-        std::size_t got = 0;
-        if (const int code = platform::readSome(file.handle, text.data() + size, kReadChunk, got))
-            throw ioErrorFor(code, path);
-        if (got == 0)
-            break;
-        size += got;
-    }
-    text.resize(size);
-    if (const int code = platform::closeFile(file.handle))
-        throw ioErrorFor(code, path);
-    return text;
+IoError tooLarge(const std::string& path, std::uint64_t size) {
+    return IoError("Invalid country file",
+                   failureDetail(FileAction::Read, path,
+                                 std::to_string(size) + " bytes, more than a country file holds"));
 }
 
 } // namespace
 
 CountryFile CountryFile::load(const std::string& path) {
-    CountryFile file = parse(readWhole(path));
+    requireRepresentablePath(path, FileAction::Read);
+    OpenFile opened;
+    if (const int code = platform::openForReading(path, opened.handle))
+        throw ioErrorFor(code, path);
+    platform::FileStamp stamp;
+    if (const int code = platform::stampOf(opened.handle, stamp))
+        throw ioErrorFor(code, path);
+    if (stamp.size > kLargestFile)
+        throw tooLarge(path, stamp.size);
+
+    CountryFile file;
+    // The lines read so far whose end is still to come: one line at most.
+    std::string pending;
+    std::uint64_t read = 0;
+    for (;;) {
+        const std::size_t size = pending.size();
+        pending.resize(size + kReadChunk);
+        std::size_t got = 0;
+        if (const int code = platform::readSome(opened.handle, pending.data() + size, kReadChunk, got))
+            throw ioErrorFor(code, path);
+        pending.resize(size + got);
+        if (got == 0)
+            break;
+        // A file that grows while it is read is held to the same size.
+        read += got;
+        if (read > kLargestFile)
+            throw tooLarge(path, read);
+        // Only the block just read can end the pending line.
+        const std::size_t lastEnd = std::string_view(pending).substr(size).find_last_of(kLineEnds);
+        if (lastEnd == std::string_view::npos)
+            continue;
+        const std::size_t complete = size + lastEnd + 1;
+        file.addLines(std::string_view(pending).substr(0, complete));
+        pending.erase(0, complete);
+    }
+    file.addLines(pending);
+    if (const int code = platform::closeFile(opened.handle))
+        throw ioErrorFor(code, path);
     if (file.empty())
         throw IoError("Invalid country file",
                       failureDetail(FileAction::Read, path, "no line in the country-file format"));
@@ -119,15 +140,19 @@ CountryFile CountryFile::load(const std::string& path) {
 
 CountryFile CountryFile::parse(std::string_view text) {
     CountryFile file;
+    file.addLines(text);
+    return file;
+}
+
+void CountryFile::addLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = std::min(text.find_first_of(kLineEnds), text.size());
-        file.addLine(text.substr(0, end));
+        addLine(text.substr(0, end));
         text.remove_prefix(end);
         // A CR LF leaves an empty line between the two, which addLine passes over.
         if (!text.empty())
             text.remove_prefix(1);
     }
-    return file;
 }
 
 void CountryFile::addLine(std::string_view line) {

@@ -25,8 +25,15 @@ namespace quenlo {
 // skipped and the rest of the file still counts. LF, CR LF and CR alone end lines.
 class CountryFile {
 public:
-    // Reads the file at `path`. Throws IoError when it cannot be read, and IoError "Invalid
-    // country file" when no line in it is of the form above.
+    // The largest file taken for a country file: many times today's cty.csv (under 300 kB),
+    // and far less than a file chosen by mistake may hold.
+    static constexpr std::uint64_t kLargestFile = 16 * 1024 * 1024;
+
+    // Reads the file at `path` a block at a time, holding no more of it than the line being
+    // read. Throws IoError when it cannot be read (a path that is no regular file among
+    // them), and IoError "Invalid country file" when no line in it is of the form above or
+    // when it holds more than kLargestFile bytes: then at once, before a byte is read,
+    // where its size tells so.
     [[nodiscard]] static CountryFile load(const std::string& path);
 
     // The same from text in memory: an empty result when no line is of the form.
@@ -86,6 +93,8 @@ private:
         std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>> m_unpacked;
     };
 
+    // Adds every line of `text`; the last need not end.
+    void addLines(std::string_view text);
     void addLine(std::string_view line);
     void addEntry(std::string_view entry, CallCountry country);
 

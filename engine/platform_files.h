@@ -31,6 +31,19 @@ inline constexpr int kNotRegularFile = -1;
 // once, and a listing is read more than once; a device may never end.
 [[nodiscard]] int openForReading(const std::string& path, FileHandle& file);
 
+// What tells one state of a file from another: which file it is (its volume and its number
+// there, whatever path names it), its size, and when it was last written.
+struct FileStamp {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t written = 0; // in the system's own ticks
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of an open file as it is now.
+[[nodiscard]] int stampOf(FileHandle file, FileStamp& stamp);
+
 // Reads at most `size` bytes; `got` is 0 at the end of the file.
 [[nodiscard]] int readSome(FileHandle file, char* into, std::size_t size, std::size_t& got);
 

@@ -66,6 +66,17 @@ int openForReading(const std::string& path, FileHandle& file) {
     return 0;
 }
 
+int stampOf(FileHandle file, FileStamp& stamp) {
+    struct stat info {};
+    if (::fstat(toFd(file), &info) != 0)
+        return errno;
+    stamp.volume = static_cast<std::uint64_t>(info.st_dev);
+    stamp.file = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.written = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return 0;
+}
+
 int readSome(FileHandle file, char* into, std::size_t size, std::size_t& got) {
     for (;;) {
         const ssize_t read = ::read(toFd(file), into, size);

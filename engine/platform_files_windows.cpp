@@ -81,6 +81,19 @@ int openForReading(const std::string& path, FileHandle& file) {
     return 0;
 }
 
+int stampOf(FileHandle file, FileStamp& stamp) {
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (!GetFileInformationByHandle(toHandle(file), &info))
+        return lastError();
+    stamp.volume = info.dwVolumeSerialNumber;
+    stamp.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    stamp.written =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime);
+    return 0;
+}
+
 int readSome(FileHandle file, char* into, std::size_t size, std::size_t& got) {
     DWORD read = 0;
     if (!ReadFile(toHandle(file), into, static_cast<DWORD>(std::min(size, kMaxTransfer)), &read, nullptr))

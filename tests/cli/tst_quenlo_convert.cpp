@@ -65,6 +65,7 @@ private slots:
     void unwritableFolder_failsWithTheWindowsDescription();
     void unreadableListing_isAnIoFailureInBothModes();
     void specialFiles_areRefusedUnreadAsListingAndCountryFile();
+    void countryFileOverItsSize_isRefusedAtOnceWithItsSize();
     void failedWriteToStdout_isAnIoFailure();
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
@@ -427,6 +428,23 @@ void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
     }
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), QStringList{"home_phone.txt"});
     QCOMPARE(QDir(m_dir->filePath("special")).entryList({"*.cbr"}, QDir::Files), QStringList());
+}
+
+// A file chosen by mistake for the country file: 3 GB, of which nothing is read.
+void TestQuenloConvert::countryFileOverItsSize_isRefusedAtOnceWithItsSize() {
+    const QString listing = copySample("home_phone.txt", "cli");
+    const QString big = m_dir->filePath("big.csv");
+    {
+        QFile file(big);
+        // Sparse: it takes no room on the disk.
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3'000'000'000));
+    }
+    const Outcome outcome = runCli({"--summary", "--call", "SP5ABC", "--cty", big, listing});
+    QCOMPARE(QString::fromUtf8(outcome.err),
+             "quenlo-convert: Invalid country file.\nquenlo-convert: Could not read " + big +
+                 ": 3000000000 bytes, more than a country file holds\n");
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, 3);
 }
 
 void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {

@@ -98,6 +98,15 @@ std::string withLineEnds(const std::string& text, std::string_view end) {
     return converted;
 }
 
+// The country file is read in blocks of this size.
+constexpr std::size_t kReadBlock = 64 * 1024;
+
+CountryFile loadedFrom(const std::string& text) {
+    TempDir dir;
+    test::writeFile(dir.file("cty.csv"), text);
+    return CountryFile::load(dir.file("cty.csv"));
+}
+
 TEST(CountryFile, PlacesCallsAsTheFileSays) {
     const std::string text = test::readFile(kFixture);
     ASSERT_EQ(text.find('\r'), std::string::npos) << "the fixture is kept with LF ends";
@@ -108,6 +117,12 @@ TEST(CountryFile, PlacesCallsAsTheFileSays) {
         {"loaded, LF", CountryFile::load(kFixture)},
         {"CR LF", CountryFile::parse(withLineEnds(text, "\r\n"))},
         {"CR alone", CountryFile::parse(withLineEnds(text, "\r"))},
+        {"loaded, a CR LF split between two read blocks",
+         loadedFrom(std::string(kReadBlock - 1, 'x') + "\r\n" + withLineEnds(text, "\r\n"))},
+        {"loaded, a line of several read blocks among them",
+         loadedFrom(text.substr(0, text.find('\n', text.size() / 2) + 1) +
+                    std::string(3 * kReadBlock + 7, 'x') + "\n" +
+                    text.substr(text.find('\n', text.size() / 2) + 1))},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.tag);
@@ -158,7 +173,8 @@ TEST(CountryFile, LoadFailuresAreDescribed) {
     } cases[] = {
         {"missing file", dir.file("missing.csv"), "File not found",
          "Could not read " + dir.file("missing.csv") + ": ", false},
-        {"a folder", dir.file("folder"), nullptr, "Could not read " + dir.file("folder") + ": ", false},
+        {"a folder", dir.file("folder"), "File access denied",
+         "Could not read " + dir.file("folder") + ": not a regular file", true},
         {"empty file", dir.file("empty.csv"), "Invalid country file",
          "Could not read " + dir.file("empty.csv") + kNoLine, true},
         {"another kind of file", dir.file("listing.txt"), "Invalid country file",
@@ -176,6 +192,33 @@ TEST(CountryFile, LoadFailuresAreDescribed) {
                 EXPECT_EQ(e.detail(), c.detail);
             else
                 EXPECT_TRUE(e.detail().starts_with(c.detail)) << e.detail();
+        }
+    }
+}
+
+// A file chosen by mistake is refused by its size before a byte of it is read; a country
+// file up to the limit is read whole, whatever its lines.
+TEST(CountryFile, OneOverItsSizeIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string poland = "SP,Poland,269,EU,15,28,52.28,-18.67,-1.0,SP SQ;\r\n";
+    test::writeFile(dir.file("limit.csv"),
+                    poland + std::string(CountryFile::kLargestFile - poland.size(), 'x'));
+    EXPECT_EQ(CountryFile::load(dir.file("limit.csv")).entityCount(), 1u);
+
+    test::writeFile(dir.file("over.csv"),
+                    poland + std::string(CountryFile::kLargestFile - poland.size() + 1, 'x'));
+    // Sparse: it takes no room on the disk, and reading it would take seconds.
+    test::writeFile(dir.file("big.csv"), poland);
+    fs::resize_file(dir.path() / "big.csv", 3'000'000'000);
+    for (const auto& [name, size] : {std::pair{"over.csv", "16777217"}, std::pair{"big.csv", "3000000000"}}) {
+        SCOPED_TRACE(name);
+        try {
+            (void)CountryFile::load(dir.file(name));
+            ADD_FAILURE() << "loaded";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), "Invalid country file");
+            EXPECT_EQ(e.detail(), "Could not read " + dir.file(name) + ": " + size +
+                                      " bytes, more than a country file holds");
         }
     }
 }
