@@ -384,15 +384,17 @@ data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString&
 }
 
 // The check's pass over the listing with the entry, which tallies the score; each finding to
-// `findings`, or nowhere.
+// `findings`, or nowhere. `checked` gets the listing as the check read it.
 ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice& countries,
-                        std::FILE* findings) {
+                        std::FILE* findings, std::optional<platform::FileStamp>* checked = nullptr) {
     ContestScore score(entry, data::lookupIn(countries));
     std::string out;
-    (void)checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
+    const ListingCheckCount count = checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
         if (findings)
             printFinding(entry.sourcePath, finding, out, findings);
     });
+    if (checked)
+        *checked = count.listing;
     return score;
 }
 
@@ -471,12 +473,14 @@ int convert(ContestEntry entry, bool check, bool summary, const QString& namedCo
         // tallies the score that a claimed score of 0 stands for.
         data::CountryFileChoice countries;
         std::optional<ContestScore> score;
+        std::optional<platform::FileStamp> checked;
         if (check || summary || asksForComputedScore(entry.claimedScore)) {
             countries = countryFileFor(entry, namedCountryFile);
-            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr));
+            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr, &checked));
             entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
         }
-        const std::string outputPath = ConversionRun().run(entry, progress);
+        // The log is written from the bytes that were checked and scored.
+        const std::string outputPath = ConversionRun().run(entry, progress, checked);
         writeBytes(stdout, outputPath + "\n");
         if (summary)
             printSummary(*score, countries, stderr);

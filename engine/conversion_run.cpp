@@ -10,7 +10,8 @@
 namespace quenlo {
 namespace {
 
-std::int64_t countLines(const std::string& sourcePath) {
+// The lines of the listing, and its stamp as they were counted.
+std::int64_t countLines(const std::string& sourcePath, platform::FileStamp& stamp) {
     SourceLineReader source(sourcePath);
     std::int64_t count = 0;
     do {
@@ -18,6 +19,7 @@ std::int64_t countLines(const std::string& sourcePath) {
         ++count;
     } while (!source.atEnd());
     source.close();
+    stamp = source.stamp();
     return count;
 }
 
@@ -31,19 +33,24 @@ void requireOtherThanTheListing(const std::string& sourcePath, const std::string
 
 } // namespace
 
-std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
+std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink,
+                               const std::optional<platform::FileStamp>& checked) {
     requireRepresentablePath(entry.sourcePath, FileAction::Read);
-    const std::int64_t lineCount = countLines(entry.sourcePath);
+    platform::FileStamp counted;
+    const std::int64_t lineCount = countLines(entry.sourcePath, counted);
+    const platform::FileStamp expected = checked.value_or(counted);
     sink.setRange(0, lineCount);
 
     const std::string outputPath = outputPathFor(
         entry.sourcePath, entry.fileNameCallSign.empty() ? entry.callSign : entry.fileNameCallSign);
     requireOtherThanTheListing(entry.sourcePath, outputPath);
+    // Before anything is written: the listing saved again while a warning was open.
+    SourceLineReader source(entry.sourcePath);
+    source.requireUnchanged(expected);
     SaveFile file(outputPath);
     CabrilloWriter log(file, entry);
     log.writeHeader();
 
-    SourceLineReader source(entry.sourcePath);
     sink.show();
     std::int64_t position = 0;
     do {
@@ -51,6 +58,8 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink) {
         sink.setPosition(++position);
     } while (!source.atEnd());
     sink.hide();
+    // Before the log replaces an earlier one: the listing written to while it was read.
+    source.requireUnchanged(expected);
 
     log.writeEnd();
     // The log is on the disk before the listing is let go, and a listing that fails to

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "contest_entry.h"
+#include "platform_files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quenlo {
@@ -29,7 +31,14 @@ public:
     // Throws IoError on the first file operation that fails, and with the description
     // "Output file would replace the source file" when the output path names the source;
     // both after setRange, and no sink call follows the failure.
-    std::string run(const ContestEntry& entry, ProgressSink& sink);
+    //
+    // The log is written from the bytes that were checked: `checked` is the stamp of the
+    // listing as its check read it (ListingCheckCount::listing), or nothing when the run's
+    // own first pass stands for the check. Throws IoError kListingChanged, before the log
+    // is opened or else before it replaces an earlier one, when the listing is no longer as
+    // that stamp says.
+    std::string run(const ContestEntry& entry, ProgressSink& sink,
+                    const std::optional<platform::FileStamp>& checked = std::nullopt);
 };
 
 } // namespace quenlo

@@ -134,6 +134,8 @@ SourceLineReader::SourceLineReader(const std::string& path) : m_path(path), m_bu
     if (const int code = platform::openForReading(path, m_file))
         throw ioErrorFor(code, m_path);
     try {
+        if (const int code = platform::stampOf(m_file, m_stamp))
+            throw ioErrorFor(code, m_path);
         skipByteOrderMark();
     } catch (...) { // no destructor runs for a constructor that throws
         (void)platform::closeFile(m_file);
@@ -154,6 +156,16 @@ void SourceLineReader::skipByteOrderMark() {
 SourceLineReader::~SourceLineReader() {
     if (m_file != platform::kNoFile)
         (void)platform::closeFile(m_file);
+}
+
+void SourceLineReader::requireUnchanged(const platform::FileStamp& checked) const {
+    platform::FileStamp now;
+    if (const int code = platform::stampOf(m_file, now))
+        throw ioErrorFor(code, m_path);
+    // Another program may have saved the listing again, written to it, or put another file
+    // in its place.
+    if (m_stamp != checked || now != checked)
+        throw IoError(kListingChanged);
 }
 
 void SourceLineReader::close() {

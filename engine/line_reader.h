@@ -12,6 +12,11 @@
 
 namespace quenlo {
 
+// Why a conversion stops when the listing is no longer the one that its check read: the log
+// would be written from other bytes than those checked and scored.
+inline constexpr char kListingChanged[] =
+    "The listing changed while Quenlo was checking it: press Convert again";
+
 // Reads a source listing as lines, byte for byte, one buffer at a time, so that neither a
 // listing of any size nor a line of any length sits in memory. CR LF, CR alone and LF
 // alone each end a line. Ctrl-Z (26) ends the data and is never consumed. A UTF-8
@@ -50,6 +55,15 @@ public:
     SourceLine readLineThroughCtrlZ();
     bool atFileEnd();
 
+    // The listing as it was on the disk when the reader opened it: what a later reading
+    // must find again to read the same bytes.
+    [[nodiscard]] const platform::FileStamp& stamp() const { return m_stamp; }
+
+    // Throws IoError kListingChanged unless the listing is as `checked` (the stamp of an
+    // earlier reading of it), both as this reader opened it and as it is now: its bytes
+    // would not be the ones that reading read. Throws IoError when the stamp cannot be taken.
+    void requireUnchanged(const platform::FileStamp& checked) const;
+
     // Closes the file; throws IoError when closing fails. The destructor closes quietly.
     void close();
 
@@ -67,6 +81,7 @@ private:
 
     std::string m_path;
     platform::FileHandle m_file = platform::kNoFile;
+    platform::FileStamp m_stamp;
     std::vector<char> m_buffer;
     std::array<char, SourceLine::kKeptBytes> m_kept{}; // a long line's text
     std::size_t m_pos = 0;

@@ -184,6 +184,7 @@ ListingOutline outlineListing(const std::string& path) {
         }
     } while (!reader.atEnd());
     reader.close();
+    outline.listing = reader.stamp();
     return outline;
 }
 
@@ -384,6 +385,7 @@ namespace {
 ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore* score,
                             std::optional<std::string> entryCategory, const FindingHandler& report) {
     ListingOutline outline = outlineListing(path);
+    const platform::FileStamp listing = outline.listing;
     std::optional<ListingCheck> made;
     if (score) {
         score->reserve(static_cast<std::size_t>(outline.qsoLines));
@@ -416,8 +418,11 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
         } while (!reader.atFileEnd());
         check.checkDroppedLines(ctrlZLine, dropped, counting);
     }
+    // Both passes read the same bytes, or the counts of the first do not fit the second.
+    reader.requireUnchanged(listing);
     reader.close();
     count.flawedLines = check.flawedLines();
+    count.listing = listing;
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "contest_entry.h"
 #include "contest_score.h"
+#include "platform_files.h"
 #include "source_line.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ struct CarriedDate {
 struct ListingOutline {
     std::vector<CarriedDate> wrongDates; // in line order
     std::int64_t qsoLines = 0;           // the lines that are not blank, before a Ctrl-Z
+    platform::FileStamp listing;         // the listing as this pass read it
 };
 
 // The outline of the listing at `path`, read as the conversion reads it: a pass that looks at
@@ -130,6 +132,7 @@ private:
 struct ListingCheckCount {
     std::int64_t findings = 0;
     std::int64_t flawedLines = 0;
+    platform::FileStamp listing; // the listing as the check read it, for the conversion to find again
 };
 
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode

@@ -318,13 +318,15 @@ void TForm1::Button3Click() {
     }
     const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
     quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
-    if (!listingAccepted(entry, score))
+    const std::optional<quenlo::platform::FileStamp> checked = listingAccepted(entry, score);
+    if (!checked)
         return;
     // "0" or nothing in the field asks for the computed score; a typed number stands. The
     // field keeps what the operator typed: the claimed score is never kept.
     entry.claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
     quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
-    const std::string outputPath = quenlo::ConversionRun().run(entry, progress);
+    // The listing may have been saved again while the warning was open.
+    const std::string outputPath = quenlo::ConversionRun().run(entry, progress, checked);
     // The file is written: from now on this is the station the operator uses.
     if (m_stationSettings)
         m_stationSettings->keep(*m_ui, m_countryFile);
@@ -345,7 +347,8 @@ quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntr
     return quenlo::data::loadCountryFile(m_countryFile);
 }
 
-bool TForm1::listingAccepted(const quenlo::ContestEntry& entry, quenlo::ContestScore& score) {
+std::optional<quenlo::platform::FileStamp> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
+                                                                   quenlo::ContestScore& score) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
     quenlo::gui::ListingFindings findings;
@@ -354,10 +357,12 @@ bool TForm1::listingAccepted(const quenlo::ContestEntry& entry, quenlo::ContestS
                              [&findings](const quenlo::Finding& finding) { findings.add(finding); });
     findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
-        return true;
-    return m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),
-                                 findings.details(), QString::fromUtf8(texts::kConvertAnyway),
-                                 QString::fromUtf8(texts::kCancel));
+        return count.listing;
+    if (!m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),
+                               findings.details(), QString::fromUtf8(texts::kConvertAnyway),
+                               QString::fromUtf8(texts::kCancel)))
+        return std::nullopt;
+    return count.listing;
 }
 
 void TForm1::Button2Click() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "contest_entry.h"
+#include "platform_files.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -78,8 +80,10 @@ private:
     void Button2Click();
     void Button3Click();
     // Checks the listing before it is converted, tallying its score into `score`; with
-    // findings, the operator decides in a warning box whether to go on. True to go on.
-    bool listingAccepted(const quenlo::ContestEntry& entry, quenlo::ContestScore& score);
+    // findings, the operator decides in a warning box whether to go on. The listing as the
+    // check read it, for the conversion to find again; nothing when the operator cancels.
+    std::optional<quenlo::platform::FileStamp> listingAccepted(const quenlo::ContestEntry& entry,
+                                                               quenlo::ContestScore& score);
     // The country file that the entry's score needs: read only for a home station's CW or
     // phone log, which alone asks where its worked calls are.
     [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;

@@ -14,8 +14,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -66,6 +71,7 @@ private slots:
     void unreadableListing_isAnIoFailureInBothModes();
     void specialFiles_areRefusedUnreadAsListingAndCountryFile();
     void countryFileOverItsSize_isRefusedAtOnceWithItsSize();
+    void listingSavedWhileItIsRead_isNotConverted();
     void failedWriteToStdout_isAnIoFailure();
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
@@ -445,6 +451,50 @@ void TestQuenloConvert::countryFileOverItsSize_isRefusedAtOnceWithItsSize() {
                  ": 3000000000 bytes, more than a country file holds\n");
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
+}
+
+// A logger that keeps saving the listing while a script converts it: the log would be
+// written from other bytes than those checked and scored, and the earlier one stays.
+void TestQuenloConvert::listingSavedWhileItIsRead_isNotConverted() {
+    const QByteArray qso = "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n";
+    const QString listing = m_dir->filePath("cli/spdx.txt");
+    {
+        QFile file(listing);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(qso.repeated(300000)) > 0);
+    }
+    const QString log = m_dir->filePath("cli/dl1abc.cbr");
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an earlier log\r\n") > 0);
+    }
+    // A QSO more every fraction of a millisecond, for as long as the conversion runs.
+    std::atomic<bool> running = true;
+    std::thread saver([&] {
+        QFile file(listing);
+        if (!file.open(QIODevice::Append))
+            return;
+        while (running) {
+            file.write(qso);
+            file.flush();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const auto stopSaving = qScopeGuard([&] {
+        running = false;
+        saver.join();
+    });
+    for (const QStringList& arguments :
+         {QStringList{"--summary", "--call", "DL1ABC", "--name", "N", "--street", "S", listing},
+          QStringList{"--call", "DL1ABC", "--name", "N", "--street", "S", listing}}) {
+        const Outcome outcome = runCli(arguments);
+        QCOMPARE(QString::fromUtf8(outcome.err),
+                 QString("quenlo-convert: The listing changed while Quenlo was checking it: press Convert "
+                         "again.\n"));
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 3);
+    }
+    QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
+    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"dl1abc.cbr", "spdx.txt"}));
 }
 
 void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
 
 namespace quenlo {
 namespace {
@@ -267,6 +270,114 @@ TEST(ConversionRun, OutputThatWouldReplaceTheSourceFails) {
         EXPECT_EQ(outcome.calls, (std::vector<std::string>{"range 0 2"}));
         EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), listing);
         EXPECT_EQ(dir.names(), names);
+    }
+}
+
+// The log is written from the bytes that were checked. A listing saved again after its check
+// (while the warning was open), another file put in its place, or one written to while the
+// log is made stops the conversion, and an earlier log stays as it was.
+TEST(ConversionRun, ListingChangedSinceItsCheckStopsBeforeTheLogReplacesAnother) {
+    const std::string listing = "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n"
+                                "   158             0713     7086 SSB QQ2AAA         59  59 058  \r\n"
+                                "   159             0714     7087 SSB QQ3AAA         59  59 059  \r\n";
+    const std::string qsoLine = "   160             0715     7088 SSB QQ4AAA         59  59 060  \r\n";
+    const auto later = [](const std::string& path) {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
+    };
+    struct Case {
+        const char* tag;
+        std::function<void(const std::string& listing)> afterCheck;
+        std::function<void(const std::string& listing)> whileConverting;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> beforeAnyLine = {"range 0 3"};
+    const Case cases[] = {
+        {"saved again with a QSO more",
+         [&](const std::string& path) { test::writeFile(path, listing + qsoLine); },
+         {},
+         {"range 0 4"}},
+        {"saved again as long, later",
+         [&](const std::string& path) {
+             std::string changed = listing;
+             changed[40] = 'X';
+             test::writeFile(path, changed);
+             later(path);
+         },
+         {},
+         beforeAnyLine},
+        {"another file in its place, the same bytes at the same time",
+         [&](const std::string& path) {
+             test::writeFile(path + ".new", listing);
+             fs::last_write_time(path + ".new", fs::last_write_time(path));
+             fs::rename(path + ".new", path);
+         },
+         {},
+         beforeAnyLine},
+        {"written to while the log is made",
+         {},
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary | std::ios::app) << qsoLine;
+             later(path);
+         },
+         // The line written meanwhile is read too: the log would hold a QSO never checked.
+         {"range 0 3", "show", "pos 1", "pos 2", "pos 3", "pos 4", "hide"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        TempDir dir;
+        const std::string source = dir.file("log.txt");
+        test::writeFile(source, listing);
+        test::writeFile(dir.file("qq1aaa.cbr"), "the earlier log");
+        const ContestEntry entry = test::sampleEntry(source);
+        ContestScore score(entry);
+        const ListingCheckCount checked = checkListing(source, entry, score, [](const Finding&) {});
+        if (c.afterCheck)
+            c.afterCheck(source);
+        const RunOutcome outcome = test::runConversion(
+            entry,
+            [&](test::RecordingSink& sink) {
+                if (c.whileConverting)
+                    sink.onPosition = [&](std::int64_t position) {
+                        if (position == 2)
+                            c.whileConverting(source);
+                    };
+            },
+            checked.listing);
+        EXPECT_EQ(outcome.failure, kListingChanged);
+        EXPECT_EQ(outcome.calls, c.calls);
+        EXPECT_EQ(test::readFile(dir.file("qq1aaa.cbr")), "the earlier log");
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"log.txt", "qq1aaa.cbr"}));
+    }
+
+    // Unchanged, it converts; and without a check, the run's own first pass stands for it.
+    TempDir dir;
+    test::writeFile(dir.file("log.txt"), listing);
+    const ContestEntry entry = test::sampleEntry(dir.file("log.txt"));
+    ContestScore score(entry);
+    const ListingCheckCount checked = checkListing(dir.file("log.txt"), entry, score, [](const Finding&) {});
+    EXPECT_EQ(test::runConversion(entry, {}, checked.listing).failure, "");
+    const RunOutcome unchecked = test::runConversion(entry, [&](test::RecordingSink& sink) {
+        sink.onSetRange = [&] { test::writeFile(dir.file("log.txt"), listing + qsoLine); };
+    });
+    EXPECT_EQ(unchecked.failure, kListingChanged);
+}
+
+// The check itself reads the listing twice: a listing saved again between its passes would
+// have its wrong dates counted in other bytes than those it reports.
+TEST(ListingCheck, ListingChangedBetweenItsPassesIsAFailure) {
+    TempDir dir;
+    const std::string source = dir.file("log.txt");
+    // No frequency: a finding on the first line, reported while the second pass reads it.
+    test::writeFile(source, "   157  2004-04-04 0712           SSB QQ1AAA         59  59 057  \r\n");
+    const ContestEntry entry = test::sampleEntry(source);
+    ContestScore score(entry);
+    try {
+        (void)checkListing(source, entry, score, [&](const Finding&) {
+            std::ofstream(source, std::ios::binary | std::ios::app) << "\r\n";
+        });
+        ADD_FAILURE() << "checked";
+    } catch (const IoError& failure) {
+        EXPECT_STREQ(failure.what(), kListingChanged);
     }
 }
 

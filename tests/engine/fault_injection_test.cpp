@@ -314,7 +314,7 @@ TEST(TooManyOpenFiles, FailsAsSuchAndLosesNothing) {
         const char* expected;
     } const cases[] = {
         {"none to spare: the counting pass cannot open the source", 0, "failed: Too many open files"},
-        // The output is open when the QSO pass opens the source again.
+        // The listing is open again for the QSO pass when the output is opened.
         {"one to spare: the second file cannot be opened", 1, "failed: Too many open files; range 0 3"},
     };
     for (const auto& c : cases) {

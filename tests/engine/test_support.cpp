@@ -91,13 +91,14 @@ ContestEntry sampleEntry(const std::string& sourcePath) {
     return entry;
 }
 
-RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare) {
+RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare,
+                         const std::optional<platform::FileStamp>& checked) {
     RecordingSink sink;
     if (prepare)
         prepare(sink);
     RunOutcome outcome;
     try {
-        outcome.outputPath = ConversionRun().run(entry, sink);
+        outcome.outputPath = ConversionRun().run(entry, sink, checked);
     } catch (const IoError& e) {
         outcome.failure = e.what();
         outcome.detail = e.detail();

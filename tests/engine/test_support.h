@@ -39,16 +39,21 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
 // Records every sink call as a short text ("range 0 3", "show", "pos 1", "hide"); can run
-// an action inside setRange, the moment between the two passes.
+// an action inside setRange, the moment between the two passes, and inside setPosition.
 class RecordingSink : public ProgressSink {
 public:
     void setRange(std::int64_t minimum, std::int64_t maximum) override;
     void show() override { calls.push_back("show"); }
-    void setPosition(std::int64_t position) override { calls.push_back("pos " + std::to_string(position)); }
+    void setPosition(std::int64_t position) override {
+        calls.push_back("pos " + std::to_string(position));
+        if (onPosition)
+            onPosition(position);
+    }
     void hide() override { calls.push_back("hide"); }
 
     std::vector<std::string> calls;
     std::function<void()> onSetRange;
+    std::function<void(std::int64_t)> onPosition; // after each QSO line, the moment inside the QSO pass
 };
 
 // The calls of a successful run over `lines` source lines.
@@ -65,7 +70,9 @@ struct RunOutcome {
     std::vector<std::string> calls;
 };
 
-RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare = {});
+// `checked`: the listing's stamp from its check, as ConversionRun::run takes it.
+RunOutcome runConversion(const ContestEntry& entry, const std::function<void(RecordingSink&)>& prepare = {},
+                         const std::optional<platform::FileStamp>& checked = std::nullopt);
 
 // A description of an outcome that crosses the process boundary in one string.
 std::string describe(const RunOutcome& outcome);

@@ -41,6 +41,7 @@ private slots:
     void ioFailure_generalBoxReportsItAndWindowStaysUsable();
     void specialFileAsListing_isRefusedUnreadInTheErrorBox();
     void listingWithFindings_warnsFirstAndCancelWritesNothing();
+    void listingSavedAgainWhileTheWarningIsOpen_isNotConverted();
     void listingWithManyFindings_showsTenAndDetailsAThousand();
     void cleanListing_convertsWithoutAWarning();
     void pastedLineBreaks_cannotForgeHeaderLines();
@@ -321,6 +322,48 @@ void TestConvert::listingWithFindings_warnsFirstAndCancelWritesNothing() {
     QCOMPARE(m_dialogs->messages[0].caption, QString("Information"));
     QVERIFY(QFile::exists(m_dir->filePath("sq0qqq.cbr")));
     QVERIFY(m_preview->isVisible());
+}
+
+// The operator saves the listing again in the logger while the warning is open: the log
+// would be written from other bytes than those checked and scored.
+void TestConvert::listingSavedAgainWhileTheWarningIsOpen_isNotConverted() {
+    const QString path = m_dir->filePath("spdx.txt");
+    QFile listing(path);
+    QVERIFY(listing.open(QIODevice::WriteOnly) && listing.write(flawedListing()) > 0);
+    listing.close();
+    QFile earlier(m_dir->filePath("sq0qqq.cbr"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier log\r\n") > 0);
+    earlier.close();
+    fillStation("sq0qqq", path);
+    m_dialogs->onMessage = [&] {
+        if (!m_dialogs->warnings.isEmpty() && m_dialogs->messages.isEmpty()) {
+            QFile saved(path);
+            if (saved.open(QIODevice::Append))
+                saved.write(qsoLine("2004-04-05", "0800", "QQ9ZZZ"));
+        }
+    };
+
+    convert();
+
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const ShownMessage& shown = m_dialogs->messages[0];
+    QCOMPARE(shown.caption, QString("Quenlo"));
+    QCOMPARE(shown.icon, MessageIcon::Error);
+    QCOMPARE(shown.text, QString("The listing changed while Quenlo was checking it: press Convert again."));
+    QVERIFY(m_preview->isHidden());
+    QFile kept(m_dir->filePath("sq0qqq.cbr"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the earlier log\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"spdx.txt", "sq0qqq.cbr"}));
+
+    // Pressed again, Convert checks the listing as it is now and writes its log.
+    m_dialogs->onMessage = {};
+    convert();
+    QCOMPARE(m_dialogs->warnings.size(), 2);
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
+    QVERIFY(previewText().contains("QQ9ZZZ"));
 }
 
 void TestConvert::listingWithManyFindings_showsTenAndDetailsAThousand() {
