@@ -398,6 +398,16 @@ ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice
     return score;
 }
 
+// Why the score is not computed: the engine's words, and the country file's problem where
+// that is why.
+std::string notComputedBecause(const ContestScore& score, const data::CountryFileChoice& countries) {
+    const ScoreNotComputed why = *score.whyNotComputed();
+    std::string words = describe(why, score.ownCall());
+    if (lacksCountryFile(why) && !countries.problem.isEmpty())
+        words += ": " + countries.problem.toLocal8Bit().toStdString();
+    return words;
+}
+
 // The table by band and the claimed score, one line each.
 void printSummary(const ContestScore& score, const data::CountryFileChoice& countries, std::FILE* stream) {
     std::string out;
@@ -418,12 +428,7 @@ void printSummary(const ContestScore& score, const data::CountryFileChoice& coun
     if (const std::optional<std::int64_t> claimed = score.score()) {
         out += "claimed score: " + std::to_string(*claimed) + "\n";
     } else {
-        const ScoreNotComputed why = *score.whyNotComputed();
-        out += "claimed score: not computed: ";
-        out += describe(why, score.ownCall());
-        if (lacksCountryFile(why) && !countries.problem.isEmpty())
-            out += ": " + countries.problem.toLocal8Bit().toStdString();
-        out += '\n';
+        out += "claimed score: not computed: " + notComputedBecause(score, countries) + "\n";
     }
     writeBytes(stream, out);
 }
@@ -474,14 +479,22 @@ int convert(ContestEntry entry, bool check, bool summary, const QString& namedCo
         data::CountryFileChoice countries;
         std::optional<ContestScore> score;
         std::optional<platform::FileStamp> checked;
+        std::string warning;
         if (check || summary || asksForComputedScore(entry.claimedScore)) {
             countries = countryFileFor(entry, namedCountryFile);
             score.emplace(tallyScore(entry, countries, check ? stderr : nullptr, &checked));
+            const bool asked = asksForComputedScore(entry.claimedScore);
             entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
+            // No silent zero: the log is written as asked, and the script is told what it claims.
+            if (asked && !score->score())
+                warning = "warning: the claimed score is not computed, and the log claims " +
+                          entry.claimedScore + ": " + notComputedBecause(*score, countries);
         }
         // The log is written from the bytes that were checked and scored.
         const std::string outputPath = ConversionRun().run(entry, progress, checked);
         writeBytes(stdout, outputPath + "\n");
+        if (!warning.empty())
+            printError(warning);
         if (summary)
             printSummary(*score, countries, stderr);
         return kWritten;

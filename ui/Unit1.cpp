@@ -318,6 +318,8 @@ void TForm1::Button3Click() {
     }
     const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
     quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
+    if (!scoreWithoutCountryFileAccepted(entry, score, countries))
+        return;
     const std::optional<quenlo::platform::FileStamp> checked = listingAccepted(entry, score);
     if (!checked)
         return;
@@ -345,6 +347,26 @@ quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntr
     if (!quenlo::needsCountryFile(entry))
         return {};
     return quenlo::data::loadCountryFile(m_countryFile);
+}
+
+bool TForm1::scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry,
+                                             const quenlo::ContestScore& score,
+                                             const quenlo::data::CountryFileChoice& countries) {
+    if (countries.file || !quenlo::needsCountryFile(entry) ||
+        !quenlo::asksForComputedScore(entry.claimedScore))
+        return true;
+    const std::string needs = quenlo::describe(
+        score.whyNotComputed().value_or(quenlo::ScoreNotComputed::NoCountryFile), score.ownCall());
+    // A chosen file that is gone is said so, never passed over for another one.
+    QString why = countries.problem;
+    if (!why.isEmpty())
+        why[0] = why[0].toUpper();
+    const QString text = QString::fromUtf8(texts::kScoreNeedsCountryFile)
+                             .arg(QString::fromStdString(needs), why,
+                                  quenlo::text::fromWindows1250(QByteArray::fromStdString(
+                                      quenlo::claimedScoreFor(entry.claimedScore, std::nullopt))));
+    return m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), text, QString(),
+                                 QString::fromUtf8(texts::kConvertAnyway), QString::fromUtf8(texts::kCancel));
 }
 
 std::optional<quenlo::platform::FileStamp> TForm1::listingAccepted(const quenlo::ContestEntry& entry,

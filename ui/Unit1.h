@@ -87,6 +87,11 @@ private:
     // The country file that the entry's score needs: read only for a home station's CW or
     // phone log, which alone asks where its worked calls are.
     [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;
+    // Where the score field asks for a score that needs the country file, and none can be
+    // read, the operator decides in a warning box, before anything is written, whether the
+    // field goes into the log as it stands. True to go on.
+    bool scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry, const quenlo::ContestScore& score,
+                                         const quenlo::data::CountryFileChoice& countries);
     void Button4Click();
     void CountryFileButtonClick();
     void takeCountryFile(const QString& path);

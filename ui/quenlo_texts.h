@@ -73,6 +73,14 @@ inline constexpr char kScoreNotComputed[] = "Claimed score not computed: ";
 inline constexpr char kTotalRow[] = "Total";
 inline constexpr const char* kScoreColumns[] = {"QSOs", "Duplicates", "Points", "Multipliers"};
 
+// The question before a log whose claimed score the country file decides, when none can be
+// read: %1 why the score needs it, %2 which file and why it cannot be read, %3 what the log
+// then claims. Its buttons are kConvertAnyway and kCancel.
+inline constexpr char kScoreNeedsCountryFile[] =
+    "The claimed score cannot be computed: %1.\n%2\n\n"
+    "Convert anyway writes CLAIMED-SCORE: %3, as the claimed score field stands. Cancel writes "
+    "nothing: choose the country file with Country file... and press Convert again.";
+
 // The main window's choice of the country file: the dialog's first filter, and the button's
 // tip, which names the file a conversion would read, or says that none is there.
 inline constexpr char kCountryFilesFilter[] = "Country files (*.csv)";

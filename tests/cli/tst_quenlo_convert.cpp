@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "cli_platform.h"
+#include "country_file_search.h"
 #include "data_folder.h"
 #include "fake_dialogs.h"
 #include "special_files.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -26,6 +28,9 @@ namespace {
 
 using quenlo::test::kCannotDropPrivileges;
 using quenlo::test::withoutSystemWords;
+
+// The test's own country file, which a home station's score reads on every system.
+const QString kCountryFile = QStringLiteral(QUENLO_TEST_DATA "/cty_fixture.csv");
 
 const QString kFolderAsListing =
     "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: not a regular file\n";
@@ -72,6 +77,7 @@ private slots:
     void specialFiles_areRefusedUnreadAsListingAndCountryFile();
     void countryFileOverItsSize_isRefusedAtOnceWithItsSize();
     void listingSavedWhileItIsRead_isNotConverted();
+    void scoreThatCannotBeComputed_isWrittenWithAWarning();
     void failedWriteToStdout_isAnIoFailure();
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
@@ -107,7 +113,8 @@ QString TestQuenloConvert::expand(QString text) const {
 }
 
 // The window's file for an entry made by `steps`: "Name=text" types or sets a text (the
-// call field is typed, so it upper-cases as the operator sees it), "Name" clicks a control.
+// call field is typed, so it upper-cases as the operator sees it), "Name" clicks a control,
+// "cty=path" chooses the country file.
 QByteArray TestQuenloConvert::windowFile(const QString& sample, const QStringList& steps) const {
     FakeDialogs dialogs;
     TForm1 form(dialogs);
@@ -115,6 +122,11 @@ QByteArray TestQuenloConvert::windowFile(const QString& sample, const QStringLis
     for (const QString& step : steps) {
         const QString name = step.section('=', 0, 0);
         const QString text = step.section('=', 1);
+        if (name == "cty") {
+            dialogs.fileAnswers = {text};
+            QTest::mouseClick(form.findChild<QAbstractButton*>("CountryFileButton"), Qt::LeftButton);
+            continue;
+        }
         QObject* control = form.findChild<QObject*>(name);
         if (!control)
             qFatal("No control %s", qPrintable(name));
@@ -146,13 +158,14 @@ void TestQuenloConvert::commandLine_data() {
 
     const QString tryHelp = "Try 'quenlo-convert --help' for more information.\n";
     const QStringList station = {"--call", "qq1x", "--name", "y", "--street", "z"};
+    // A home station's score needs the country file: both programs read the same one.
     const QStringList homePhone = {
-        "--call",    "sq0qqq",          "--name",    "Łukasz Żółć", "--street",         "ul. Prosta 1",
-        "--city",    "Kraków",          "--mode",    "phone",       "--province",       "R - Mazowieckie",
-        "--soapbox", "Pierwszy start.", "--soapbox", "73!",         "%D/home_phone.txt"};
+        "--call",    "sq0qqq", "--name", "Łukasz Żółć", "--street",         "ul. Prosta 1", "--city",
+        "Kraków",    "--mode", "phone",  "--province",  "R - Mazowieckie",  "--soapbox",    "Pierwszy start.",
+        "--soapbox", "73!",    "--cty",  kCountryFile,  "%D/home_phone.txt"};
     const QStringList homePhoneWindow = {
-        "Edit1=sq0qqq", "Edit2=Łukasz Żółć",         "Edit4=ul. Prosta 1",        "Edit5=Kraków",
-        "RadioButton9", "ComboBox4=R - Mazowieckie", "Memo1=Pierwszy start.\n73!"};
+        "Edit1=sq0qqq", "Edit2=Łukasz Żółć",         "Edit4=ul. Prosta 1",         "Edit5=Kraków",
+        "RadioButton9", "ComboBox4=R - Mazowieckie", "Memo1=Pierwszy start.\n73!", "cty=" + kCountryFile};
 
     QTest::newRow("home phone, province and soapbox")
         << "home_phone.txt" << homePhone << 0 << "%D/sq0qqq.cbr\n"
@@ -204,21 +217,32 @@ void TestQuenloConvert::commandLine_data() {
         << "home_phone.txt" << QStringList{"--check"} << 2 << ""
         << "quenlo-convert: --check needs a LISTING\n" + tryHelp << QStringList{};
     QTest::newRow("home call with the province's name, blanks around the call")
-        << "home_phone.txt" << QStringList{"--call",           "  sq0qqq ",
-                                           "--name",           "y",
-                                           "--street",         "z",
-                                           "--mode",           "phone",
-                                           "--province",       " mazowieckie",
+        << "home_phone.txt" << QStringList{"--call",
+                                           "  sq0qqq ",
+                                           "--name",
+                                           "y",
+                                           "--street",
+                                           "z",
+                                           "--mode",
+                                           "phone",
+                                           "--province",
+                                           " mazowieckie",
+                                           "--cty",
+                                           kCountryFile,
                                            "%D/home_phone.txt"}
         << 0 << "%D/sq0qqq.cbr\n"
         << ""
-        << QStringList{"Edit1=  sq0qqq ", "Edit2=y", "Edit4=z", "RadioButton9", "ComboBox4=Mazowieckie"};
+        << QStringList{"Edit1=  sq0qqq ",    "Edit2=y", "Edit4=z", "RadioButton9", "ComboBox4=Mazowieckie",
+                       "cty=" + kCountryFile};
     QTest::newRow("SR is a home prefix: its QSO lines carry the province")
-        << "foreign_cw.txt" << QStringList{"--call",           "sr5xyz", "--name",     "y",
-                                           "--street",         "z",      "--province", "Z - Zach.-Pomorskie",
-                                           "%D/foreign_cw.txt"}
+        << "foreign_cw.txt"
+        << QStringList{"--call",   "sr5xyz",     "--name",           "y",
+                       "--street", "z",          "--province",       "Z - Zach.-Pomorskie",
+                       "--cty",    kCountryFile, "%D/foreign_cw.txt"}
         << 0 << "%D/sr5xyz.cbr\n"
-        << "" << QStringList{"Edit1=sr5xyz", "Edit2=y", "Edit4=z", "ComboBox4=Z - Zach.-Pomorskie"};
+        << ""
+        << QStringList{"Edit1=sr5xyz", "Edit2=y", "Edit4=z", "ComboBox4=Z - Zach.-Pomorskie",
+                       "cty=" + kCountryFile};
     QTest::newRow("foreign call: any province is ignored")
         << "foreign_cw.txt" << station + QStringList{"--province", "Nowhere", "%D/foreign_cw.txt"} << 0
         << "%D/qq1x.cbr\n"
@@ -497,6 +521,42 @@ void TestQuenloConvert::listingSavedWhileItIsRead_isNotConverted() {
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"dl1abc.cbr", "spdx.txt"}));
 }
 
+// No silent zero: a conversion whose score field asks for a score that cannot be computed
+// writes the log as asked, and says so in one line. The search takes the data folder's
+// country file, which cannot be read, and passes over no file for another.
+void TestQuenloConvert::scoreThatCannotBeComputed_isWrittenWithAWarning() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows gives a program no variable for its data folder: the test's one is its own alone");
+#endif
+    const QString listing = copySample("home_phone.txt", "cli");
+    const QString kept = quenlo::data::userCountryFile();
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a country file\r\n") > 0);
+    }
+    const QStringList entry = {"--call", "sq0qqq", "--name", "y", "--street", "z", "--province", "R"};
+    const Outcome zero = runCli(entry + QStringList{listing});
+    QCOMPARE(
+        QString::fromUtf8(zero.err),
+        "quenlo-convert: warning: the claimed score is not computed, and the log claims 0: a home station's "
+        "points and multipliers need the country file: Could not read " +
+            kept + ": no line in the country-file format\n");
+    QCOMPARE(QString::fromUtf8(zero.out), m_dir->filePath("cli/sq0qqq.cbr") + "\n");
+    QCOMPARE(zero.exitCode, 0);
+    QVERIFY(contentOf(m_dir->filePath("cli/sq0qqq.cbr")).contains("\r\nCLAIMED-SCORE: 0\r\n"));
+
+    // A typed score is written as typed, and so is a foreign station's computed one.
+    for (const QStringList& arguments :
+         {entry + QStringList{"--score", "500", listing},
+          QStringList{"--call", "dl1abc", "--name", "y", "--street", "z", listing}}) {
+        const Outcome outcome = runCli(arguments);
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.exitCode, 0);
+    }
+    QVERIFY(QFile::remove(kept));
+}
+
 void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
 #ifdef Q_OS_WIN
     QSKIP("Windows has no device that is always full, like /dev/full");
@@ -529,7 +589,8 @@ void TestQuenloConvert::listingInAFolderNamedInPolish_converts() {
     QVERIFY(QDir().mkpath(folder));
     const QString listing = folder + "/spdx.txt";
     QVERIFY(QFile::copy(QUENLO_TEST_DATA "/foreign_cw.txt", listing));
-    const QStringList entry = {"--call", "so9az/p", "--name", "Łukasz", "--street", "z", "--province", "R"};
+    const QStringList entry = {"--call", "so9az/p",    "--name", "Łukasz", "--street",
+                               "z",      "--province", "R",      "--cty",  kCountryFile};
     const Outcome outcome = runCli(entry + QStringList{listing});
     QCOMPARE(QString::fromUtf8(outcome.err), QString());
     QCOMPARE(QString::fromUtf8(outcome.out), folder + "/so9az_p.cbr\n");

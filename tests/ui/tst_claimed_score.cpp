@@ -7,6 +7,8 @@
 #include "country_file_search.h"
 #include "data_folder.h"
 #include "fake_dialogs.h"
+#include "special_files.h"
+#include "station_settings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -78,7 +80,9 @@ private slots:
     void convert_writesTheComputedScoreUnlessOneIsTyped();
     void preview_tableCountsEachBandAndTheTotal();
     void preview_rttyTableHasEveryBandAndColumn();
-    void homeStation_countryFileThatIsNone_saysWhyAndWritesTheField();
+    void homeStation_countryFileThatCannotBeRead_asksBeforeWriting_data();
+    void homeStation_countryFileThatCannotBeRead_asksBeforeWriting();
+    void homeStation_chosenCountryFileGoneSinceTheLastLaunch_asksFirst();
     void homeStation_searchTakesTheDataFolderFirst();
     void homeStation_searchFindingNothing_saysWhereItLooked();
     void countryFileButton_choosesThroughTheDialogAndNamesTheFileInItsTip();
@@ -257,18 +261,119 @@ void TestClaimedScore::preview_rttyTableHasEveryBandAndColumn() {
                           "40m 4 1 15 3", "20m 2 0 5 2", "15m 0 0 0 0", "10m 0 0 0 0", "Total 7 1 20 5"}));
 }
 
-void TestClaimedScore::homeStation_countryFileThatIsNone_saysWhyAndWritesTheField() {
-    // The listing chosen by mistake: read, but holding no line of a country file.
+// The question before a log whose score could not be computed, for the country file's problem.
+QString scoreQuestion(const QString& problem) {
+    return "The claimed score cannot be computed: a home station's points and multipliers need the country "
+           "file.\n" +
+           problem.left(1).toUpper() + problem.mid(1) +
+           "\n\nConvert anyway writes CLAIMED-SCORE: 0, as the claimed score field stands. Cancel writes "
+           "nothing: choose the country file with Country file... and press Convert again.";
+}
+
+void TestClaimedScore::homeStation_countryFileThatCannotBeRead_asksBeforeWriting_data() {
+    QTest::addColumn<QString>("chosen"); // a file in the folder, or a special file by its tag
+    QTest::addColumn<QString>("why");    // how the problem ends, after "Could not read PATH: "
+
+    QTest::newRow("the listing, chosen by mistake") << "spdx.txt"
+                                                    << "no line in the country-file format";
+    QTest::newRow("gone") << "gone.csv"
+                          << "";
+    QTest::newRow("over its size") << "big.csv"
+                                   << "3000000000 bytes, more than a country file holds";
+    QTest::newRow("a special file") << "special"
+                                    << "not a regular file";
+}
+
+// Left at 0, the score field asks for a score that the country file decides: without one that
+// can be read, the operator is asked before anything is written, and told which file and why.
+// A chosen file that cannot be read is never passed over for another.
+void TestClaimedScore::homeStation_countryFileThatCannotBeRead_asksBeforeWriting() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, why);
     fillStation("sq0qqq", kHomeLog);
-    const QString listing = child<QLineEdit>("Edit9")->text();
-    chooseCountryFile(listing);
+    std::unique_ptr<SpecialFiles> special;
+    QString path = m_dir->filePath(chosen);
+    if (chosen == "big.csv") {
+        QFile big(path);
+        // Sparse: it takes no room on the disk.
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3'000'000'000));
+    } else if (chosen == "special") {
+        special = std::make_unique<SpecialFiles>(m_dir->filePath("special"));
+        path = special->files().at(1).path;
+    }
+    chooseCountryFile(path);
+    const QString problem = quenlo::data::loadCountryFile(path).problem;
+    QVERIFY2(problem.startsWith("Could not read " + path + ": " + why), qPrintable(problem));
+    m_dialogs->proceedOnWarning = false;
+
     convert();
 
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    const FakeDialogs::Warning& warning = m_dialogs->warnings[0];
+    QCOMPARE(warning.caption, QString("Warning"));
+    QCOMPARE(warning.text, scoreQuestion(problem));
+    QCOMPARE(warning.details, QString());
+    QCOMPARE(warning.proceed, QString("Convert anyway"));
+    QCOMPARE(warning.cancel, QString("Cancel"));
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath("sq0qqq.cbr")));
+    QVERIFY(m_preview->isHidden());
+
+    // Converted anyway, the log claims what the field holds, and the preview says why.
+    m_dialogs->proceedOnWarning = true;
+    convert();
+    QCOMPARE(m_dialogs->warnings.size(), 2);
     QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("0"));
-    QCOMPARE(summary(),
-             kNeedsCountryFile + "Could not read " + listing + ": no line in the country-file format");
+    QCOMPARE(summary(), kNeedsCountryFile + problem);
     QCOMPARE(table().first(), QString("- QSOs Duplicates"));
     QCOMPARE(table().last(), QString("Total 6 1"));
+
+    // A score typed into the field needs no country file: nothing to ask.
+    child<QLineEdit>("Edit7")->setText("500");
+    convert();
+    QCOMPARE(m_dialogs->warnings.size(), 2);
+    QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("500"));
+}
+
+// The country file chosen at the last launch is gone, though the system's copy may be there:
+// the window asks first, and Cancel leaves the earlier log as it was.
+void TestClaimedScore::homeStation_chosenCountryFileGoneSinceTheLastLaunch_asksFirst() {
+    const QString store = m_dir->filePath("Quenlo.conf");
+    const QString listing = write("spdx.txt", kHomeLog);
+    const QString chosen = write("Contest files/cty.csv", kCountryFile);
+    const auto launch = [&](FakeDialogs& dialogs, quenlo::gui::StationSettings& settings) {
+        auto form = std::make_unique<TForm1>(dialogs);
+        form->keepStationDataIn(settings);
+        control<QLineEdit>(*form, "Edit9")->setText(listing);
+        return form;
+    };
+    {
+        quenlo::gui::StationSettings settings(std::make_unique<QSettings>(store, QSettings::IniFormat));
+        FakeDialogs dialogs;
+        const std::unique_ptr<TForm1> first = launch(dialogs, settings);
+        QTest::keyClicks(control<QLineEdit>(*first, "Edit1"), "sq0qqq");
+        control<QLineEdit>(*first, "Edit2")->setText("Jan Kowalski");
+        control<QLineEdit>(*first, "Edit4")->setText("ul. Prosta 1");
+        control<QComboBox>(*first, "ComboBox4")->setCurrentText("R - Mazowieckie");
+        dialogs.fileAnswers = {chosen};
+        QTest::mouseClick(control<QPushButton>(*first, "CountryFileButton"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*first, "Button3"), Qt::LeftButton);
+        QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("18"));
+    }
+    QVERIFY(QFile::remove(chosen));
+
+    quenlo::gui::StationSettings settings(std::make_unique<QSettings>(store, QSettings::IniFormat));
+    FakeDialogs dialogs;
+    dialogs.proceedOnWarning = false;
+    const std::unique_ptr<TForm1> second = launch(dialogs, settings);
+    QCOMPARE(second->countryFile(), chosen);
+    QTest::mouseClick(control<QPushButton>(*second, "Button3"), Qt::LeftButton);
+
+    QCOMPARE(dialogs.warnings.size(), 1);
+    QVERIFY2(dialogs.warnings[0].text.contains("\nCould not read " + chosen + ": "),
+             qPrintable(dialogs.warnings[0].text));
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("18"));
 }
 
 void TestClaimedScore::homeStation_searchTakesTheDataFolderFirst() {
@@ -297,6 +402,8 @@ void TestClaimedScore::homeStation_searchFindingNothing_saysWhereItLooked() {
         QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("18"));
         QCOMPARE(summary(), kHomeScore);
     } else {
+        // Asked first, and converted anyway.
+        QCOMPARE(m_dialogs->warnings.size(), 1);
         QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("0"));
         QCOMPARE(summary(), kNeedsCountryFile + "no country file (cty.csv): looked for " +
                                 QDir::toNativeSeparators(candidates.join(", ")));
