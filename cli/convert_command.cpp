@@ -43,9 +43,13 @@ const char* const kDescription =
     "score, and writes nothing; with any of --name, --email, --street, --city, --country,\n"
     "--operators or --soapbox, the log is written as well and the summary goes to stderr.\n"
     "\n"
+    "Only regular files are read: a folder, a pipe or a device as the listing or the country\n"
+    "file is refused before a byte of it is read.\n"
+    "\n"
     "Exit status: 0 written, checked clean or summed up; 1 entry problem, or findings of a\n"
     "check alone; 2 usage error; 3 I/O failure (a listing or a country file named with --cty\n"
-    "that cannot be read, a log that cannot be written, or output that cannot be written).";
+    "that cannot be read, a listing that changed while it was checked, a log that cannot be\n"
+    "written, or output that cannot be written).";
 
 template <class Value> struct Word {
     std::string_view word;
