@@ -27,7 +27,9 @@ bool isStop(char c) {
 // The first CR, LF or Ctrl-Z in [from, end), or end: the one loop that every byte of a
 // listing passes through, twice. Sixteen bytes at a time where the processor has SSE2 (every
 // x86-64 has), else eight at a time looking for any byte below 27, which all three are.
-const char* findStop(const char* from, const char* end) {
+// Inlined into readLine, which alone calls it once a line; the loop for long lines calls it
+// once a block.
+[[gnu::always_inline]] inline const char* findStop(const char* from, const char* end) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8(kCr);
     const __m128i lf = _mm_set1_epi8(kLf);
@@ -194,13 +196,13 @@ bool SourceLineReader::fillMore() {
     return true;
 }
 
-SourceLine SourceLineReader::readLine() {
+std::string_view SourceLineReader::readText() {
     for (;;) {
         const char* const data = m_buffer.data();
         const std::size_t stop = static_cast<std::size_t>(findStop(data + m_pos, data + m_end) - data);
         // Rare: a line longer than its kept bytes is read in a loop of its own.
-        if (stop - m_pos > SourceLine::kKeptBytes)
-            return readLongLine(true);
+        if (stop - m_pos > SourceLine::kKeptBytes) [[unlikely]]
+            return readLongText();
         if (stop == m_end) {
             if (fillMore())
                 continue;
@@ -208,7 +210,7 @@ SourceLine SourceLineReader::readLine() {
             const std::string_view line(m_buffer.data() + m_pos, m_end - m_pos);
             m_pos = m_end;
             m_lastLineCutByCtrlZ = false;
-            return SourceLine::whole(line);
+            return line;
         }
         const char c = m_buffer[stop];
         // Whether an LF follows a CR at the buffer's end is only known after the next read.
@@ -220,15 +222,20 @@ SourceLine SourceLineReader::readLine() {
         m_lastLineCutByCtrlZ = c == kCtrlZ;
         if (c == kCtrlZ) { // ends the data; left in place so atEnd sees it
             m_pos = stop;
-            return SourceLine::whole(line);
+            return line;
         }
         m_pos = stop + 1;
         // LF alone ends a line too: listings exported on other systems use it, and
         // reading it as an ordinary character would merge the whole listing into one QSO.
         if (c == kCr && m_pos < m_end && m_buffer[m_pos] == kLf)
             ++m_pos;
-        return SourceLine::whole(line);
+        return line;
     }
+}
+
+std::string_view SourceLineReader::readLongText() {
+    m_longLine = readLongLine(true);
+    return m_longLine.text;
 }
 
 SourceLine SourceLineReader::readLongLine(bool ctrlZEnds) {

@@ -36,7 +36,13 @@ public:
     // The next line, without its line end. Its text views the reader's buffer, with nothing
     // copied, and stays valid until the next call of any member of the reader. Throws
     // IoError when the read fails.
-    SourceLine readLine();
+    SourceLine readLine() {
+        const std::string_view text = readText();
+        // Only a line longer than its kept bytes has its text in m_kept.
+        if (text.data() != m_kept.data()) [[likely]]
+            return SourceLine::whole(text);
+        return m_longLine;
+    }
 
     // True when nothing is left or the next character is Ctrl-Z. Throws IoError when the
     // read fails.
@@ -75,6 +81,14 @@ private:
     // are ever left unread when it is called.
     bool fillMore();
 
+    // The next line's text, as a view into the buffer; a long line's is its kept bytes in
+    // m_kept, and what its rest holds is in m_longLine. Defined apart from readLine so that
+    // the text comes back in registers, once a line.
+    std::string_view readText();
+
+    // readText's way for a line longer than its kept bytes, kept out of its loop.
+    std::string_view readLongText();
+
     // The next line of any length, its kept bytes copied out of the buffer and the rest
     // read past; a Ctrl-Z ends it when `ctrlZEnds`.
     SourceLine readLongLine(bool ctrlZEnds);
@@ -84,6 +98,7 @@ private:
     platform::FileStamp m_stamp;
     std::vector<char> m_buffer;
     std::array<char, SourceLine::kKeptBytes> m_kept{}; // a long line's text
+    SourceLine m_longLine;                             // the last long line readText read
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_eof = false;
