@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "Unit9.h"
+#include "country_file_search.h"
 #include "data_folder.h"
 #include "fake_dialogs.h"
 #include "log_view.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -73,6 +75,12 @@ void TestConvert::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     useDataFolderIn(m_dir->filePath("data"));
+    // A home station's score needs the country file: the test's own, on every system, so that
+    // no Convert here asks for one.
+    const QString countryFile = quenlo::data::userCountryFile();
+    QVERIFY(QDir().mkpath(QFileInfo(countryFile).path()));
+    QFile::remove(countryFile);
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/cty_fixture.csv", countryFile));
     m_dialogs = std::make_unique<FakeDialogs>();
     m_form = std::make_unique<TForm1>(*m_dialogs);
     m_preview = std::make_unique<TForm9>();
@@ -85,6 +93,8 @@ void TestConvert::cleanup() {
     m_form.reset();
     m_preview.reset();
     m_dialogs.reset();
+    // The test mode's data folder outlives the test; the temporary one goes with it.
+    QFile::remove(quenlo::data::userCountryFile());
     m_dir.reset();
 }
 
