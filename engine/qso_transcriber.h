@@ -42,8 +42,8 @@ public:
     // One whole line held in memory.
     [[nodiscard]] std::string transcribe(std::string_view sourceLine);
 
-    // A line as SourceLineReader reads it, appended to `out`: a run reuses one buffer for
-    // every line. Its text reaches past column 64 of every column range.
+    // A line as SourceLineReader reads it, whose text holds every column the transcription
+    // reads, appended to `out`: a run reuses one buffer for every line.
     void transcribeInto(const SourceLine& sourceLine, std::string& out);
 
 private:
