@@ -48,31 +48,43 @@ HANDLE openPath(const std::string& path, DWORD access, DWORD sharing, DWORD disp
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Whether the path names a device: by its own name (\\.\pipe\..., \\.\COM1), or by a
+// name that Windows keeps for one (NUL, CON, COM1), which has no attributes to look at.
+// Windows itself says so, without opening it: the full path of such a name is \\.\NAME.
+bool namesDevice(const std::wstring& wide) {
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return false;
+    std::wstring full(size, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+    const auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    return full.size() >= 4 && isSeparator(full[0]) && isSeparator(full[1]) && full[2] == L'.' &&
+           isSeparator(full[3]);
+}
+
 // Windows reads and writes at most 4 GiB less one byte a call.
 constexpr std::size_t kMaxTransfer = 0x7fffffff;
 
 } // namespace
 
 int openForReading(const std::string& path, FileHandle& file) {
-    // A device's own name (\\.\pipe\..., \\.\COM1) is refused unopened: opening a
-    // named pipe would connect to the program that serves it.
-    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) && path[2] == '.' &&
-        isSeparator(path[3]))
+    std::wstring wide;
+    if (!widePath(path, wide))
+        return ERROR_NO_UNICODE_TRANSLATION;
+    // A device is refused unopened: opening a named pipe would connect to the program that
+    // serves it, and opening a port may act on what hangs on it.
+    if (namesDevice(wide))
         return kNotRegularFile;
     // CreateFileW refuses a folder as access denied, which would not say why.
-    std::wstring wide;
-    if (widePath(path, wide)) {
-        const DWORD attributes = GetFileAttributesW(wide.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return kNotRegularFile;
-    }
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return kNotRegularFile;
     int code = 0;
     const HANDLE handle = openPath(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, code);
     if (handle == INVALID_HANDLE_VALUE)
         return code;
-    // NUL, CON and a pipe's other names open like files; only a file on a disk is read.
+    // Whatever else opens like a file and is none: only a file on a disk is read.
     if (GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
         return kNotRegularFile;
@@ -218,6 +230,8 @@ bool isFileOtherThanFolder(const std::string& path) noexcept {
     std::wstring wide;
     if (!widePath(path, wide))
         return false;
+    if (namesDevice(wide))
+        return true;
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

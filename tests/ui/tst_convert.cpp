@@ -362,9 +362,12 @@ void TestConvert::listingSavedAgainWhileTheWarningIsOpen_isNotConverted() {
     QCOMPARE(shown.icon, MessageIcon::Error);
     QCOMPARE(shown.text, QString("The listing changed while Quenlo was checking it: press Convert again."));
     QVERIFY(m_preview->isHidden());
-    QFile kept(m_dir->filePath("sq0qqq.cbr"));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("the earlier log\r\n"));
+    {
+        // Closed again before the next Convert, which Windows would not let replace it else.
+        QFile kept(m_dir->filePath("sq0qqq.cbr"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the earlier log\r\n"));
+    }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"spdx.txt", "sq0qqq.cbr"}));
 
     // Pressed again, Convert checks the listing as it is now and writes its log.
@@ -372,7 +375,7 @@ void TestConvert::listingSavedAgainWhileTheWarningIsOpen_isNotConverted() {
     convert();
     QCOMPARE(m_dialogs->warnings.size(), 2);
     QCOMPARE(m_dialogs->messages.size(), 2);
-    QCOMPARE(m_dialogs->messages[1].caption, QString("Information"));
+    QVERIFY2(m_dialogs->messages[1].caption == "Information", qPrintable(m_dialogs->messages[1].text));
     QVERIFY(previewText().contains("QQ9ZZZ"));
 }
 
