@@ -38,7 +38,17 @@ std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink,
     requireRepresentablePath(entry.sourcePath, FileAction::Read);
     platform::FileStamp counted;
     const std::int64_t lineCount = countLines(entry.sourcePath, counted);
-    const platform::FileStamp expected = checked.value_or(counted);
+    return convert(entry, sink, checked.value_or(counted), lineCount);
+}
+
+std::string ConversionRun::run(const ContestEntry& entry, ProgressSink& sink,
+                               const ListingCheckCount& checked) {
+    requireRepresentablePath(entry.sourcePath, FileAction::Read);
+    return convert(entry, sink, checked.listing, checked.lines);
+}
+
+std::string ConversionRun::convert(const ContestEntry& entry, ProgressSink& sink,
+                                   const platform::FileStamp& expected, std::int64_t lineCount) {
     sink.setRange(0, lineCount);
 
     const std::string outputPath = outputPathFor(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest_entry.h"
+#include "listing_check.h"
 #include "platform_files.h"
 
 #include <cstdint>
@@ -39,6 +40,13 @@ public:
     // that stamp says.
     std::string run(const ContestEntry& entry, ProgressSink& sink,
                     const std::optional<platform::FileStamp>& checked = std::nullopt);
+    // The same after a check of the listing, whose count of lines stands for the run's own
+    // first pass, which it then skips: the stamp says the listing is the one counted.
+    std::string run(const ContestEntry& entry, ProgressSink& sink, const ListingCheckCount& checked);
+
+private:
+    static std::string convert(const ContestEntry& entry, ProgressSink& sink,
+                               const platform::FileStamp& expected, std::int64_t lineCount);
 };
 
 } // namespace quenlo

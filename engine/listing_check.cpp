@@ -423,6 +423,7 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
     reader.close();
     count.flawedLines = check.flawedLines();
     count.listing = listing;
+    count.lines = lines;
     return count;
 }
 

@@ -133,6 +133,7 @@ struct ListingCheckCount {
     std::int64_t findings = 0;
     std::int64_t flawedLines = 0;
     platform::FileStamp listing; // the listing as the check read it, for the conversion to find again
+    std::int64_t lines = 0;      // the lines it read up to a Ctrl-Z, as a conversion counts them
 };
 
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode

@@ -316,19 +316,28 @@ void TForm1::Button3Click() {
                                   MessageIcon::Error);
         return;
     }
-    const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
-    quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
-    if (!scoreWithoutCountryFileAccepted(entry, score, countries))
-        return;
-    const std::optional<quenlo::platform::FileStamp> checked = listingAccepted(entry, score);
-    if (!checked)
-        return;
-    // "0" or nothing in the field asks for the computed score; a typed number stands. The
-    // field keeps what the operator typed: the claimed score is never kept.
-    entry.claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
-    quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
-    // The listing may have been saved again while the warning was open.
-    const std::string outputPath = quenlo::ConversionRun().run(entry, progress, checked);
+    std::string outputPath;
+    std::optional<quenlo::gui::ScoreSummary> summary;
+    {
+        const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
+        quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
+        if (!scoreWithoutCountryFileAccepted(entry, score, countries))
+            return;
+        const std::optional<quenlo::ListingCheckCount> checked = listingAccepted(entry, score);
+        if (!checked)
+            return;
+        // "0" or nothing in the field asks for the computed score; a typed number stands. The
+        // field keeps what the operator typed: the claimed score is never kept.
+        entry.claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
+        quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
+        // The listing may have been saved again while the warning was open.
+        outputPath = quenlo::ConversionRun().run(entry, progress, *checked);
+        summary = quenlo::gui::summarize(
+            score, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.claimedScore)),
+            countries.problem);
+        // The tally's table of calls and the country file go here, before the preview reads
+        // the log: a listing of a million calls would hold them beside it.
+    }
     // The file is written: from now on this is the station the operator uses.
     if (m_stationSettings)
         m_stationSettings->keep(*m_ui, m_countryFile);
@@ -336,11 +345,8 @@ void TForm1::Button3Click() {
                           QString::fromUtf8(texts::kSavedAs) + pathOfBytes(outputPath),
                           MessageIcon::Information);
     if (m_preview)
-        m_preview->showLog(
-            outputPath, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)),
-            quenlo::gui::summarize(
-                score, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.claimedScore)),
-                countries.problem));
+        m_preview->showLog(outputPath,
+                           quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)), summary);
 }
 
 quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntry& entry) const {
@@ -369,8 +375,8 @@ bool TForm1::scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry,
                                  QString::fromUtf8(texts::kConvertAnyway), QString::fromUtf8(texts::kCancel));
 }
 
-std::optional<quenlo::platform::FileStamp> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
-                                                                   quenlo::ContestScore& score) {
+std::optional<quenlo::ListingCheckCount> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
+                                                                 quenlo::ContestScore& score) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
     quenlo::gui::ListingFindings findings;
@@ -379,12 +385,12 @@ std::optional<quenlo::platform::FileStamp> TForm1::listingAccepted(const quenlo:
                              [&findings](const quenlo::Finding& finding) { findings.add(finding); });
     findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
-        return count.listing;
+        return count;
     if (!m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),
                                findings.details(), QString::fromUtf8(texts::kConvertAnyway),
                                QString::fromUtf8(texts::kCancel)))
         return std::nullopt;
-    return count.listing;
+    return count;
 }
 
 void TForm1::Button2Click() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contest_entry.h"
-#include "platform_files.h"
+#include "listing_check.h"
 
 #include <QString>
 #include <QWidget>
@@ -80,10 +80,11 @@ private:
     void Button2Click();
     void Button3Click();
     // Checks the listing before it is converted, tallying its score into `score`; with
-    // findings, the operator decides in a warning box whether to go on. The listing as the
-    // check read it, for the conversion to find again; nothing when the operator cancels.
-    std::optional<quenlo::platform::FileStamp> listingAccepted(const quenlo::ContestEntry& entry,
-                                                               quenlo::ContestScore& score);
+    // findings, the operator decides in a warning box whether to go on. What the check read
+    // (the listing's stamp and lines), for the conversion to find again and go by; nothing
+    // when the operator cancels.
+    std::optional<quenlo::ListingCheckCount> listingAccepted(const quenlo::ContestEntry& entry,
+                                                             quenlo::ContestScore& score);
     // The country file that the entry's score needs: read only for a home station's CW or
     // phone log, which alone asks where its worked calls are.
     [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;
