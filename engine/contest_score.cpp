@@ -5,6 +5,7 @@
 #include "platform_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -129,7 +130,8 @@ static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
 
 ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
     : m_rtty(entry.mode == ModeChoice::RTTY), m_home(isHomeCallSign(entry.callSign)),
-      m_countries(std::move(countries)), m_slots(newTable(kFirstTableSize)), m_tableSize(kFirstTableSize) {
+      m_countries(std::move(countries)), m_slots(newTable<CallSlot>(kFirstTableSize)),
+      m_firstLines(newTable<std::uint32_t>(kFirstTableSize)), m_tableSize(kFirstTableSize) {
     if (entry.operatorClass == OperatorClass::Multi || entry.bandScope == BandScope::AllBands) {
         m_bandsCovered.set();
     } else {
@@ -177,13 +179,23 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     const unsigned mode = m_rtty ? Ry : modeIndexOf(qso.modeCode);
     const int province = provinceBitOf(qso.exchange);
     verdict.exchangeFits = fitsStation(m_rtty, workedHome, qso.exchange);
-    if (!m_rtty)
+    if (!m_rtty) {
         verdict.modeCovered = mode != kNoMode && (m_modesCovered >> mode & 1u) != 0;
+        if (m_home == workedHome)
+            verdict.noPointsRule =
+                m_home ? NoPointsRule::BetweenHomeStations : NoPointsRule::BetweenForeignStations;
+    }
     if (!qso.band)
         return verdict;
 
     const auto bandIndex = static_cast<std::size_t>(*qso.band);
-    CallSlot& slot = key != 0 ? findOrInsert(key) : longCallSlot(upperCall());
+    LongCall* unpacked = nullptr;
+    std::size_t at = 0;
+    if (key != 0)
+        at = findOrInsert(key);
+    else
+        unpacked = &longCall(upperCall());
+    CallSlot& slot = unpacked ? unpacked->slot : m_slots[at];
     // Asked before anything is counted, so a lookup that throws leaves the tally as it was.
     // In the CW/SSB contest a home station's QSO with another home station scores nothing
     // whatever its place; in the RTTY contest everyone works everyone.
@@ -197,8 +209,25 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     BandTally& row = m_rows[bandIndex];
     ++row.qsos;
     if (mode != kNoMode) {
-        const std::uint32_t workedBit = 1u << (bandIndex * kModeCount + mode);
+        const auto combination = static_cast<unsigned>(bandIndex * kModeCount + mode);
+        const std::uint32_t workedBit = 1u << combination;
+        const auto line = static_cast<std::uint32_t>(std::clamp<std::int64_t>(qso.line, 0, UINT32_MAX));
         verdict.duplicate = (slot.worked & workedBit) != 0;
+        // The line of the first QSO in the combination: beside a long call; for any other,
+        // beside its slot when it was the call's first, else in the table of later ones.
+        if (unpacked) {
+            if (verdict.duplicate)
+                verdict.duplicateOf = unpacked->firstLines[combination];
+            else
+                unpacked->firstLines[combination] = line;
+        } else if (verdict.duplicate) {
+            const LaterWork* later = laterWork(key, combination);
+            verdict.duplicateOf = later ? later->line : m_firstLines[at];
+        } else if (slot.worked == 0) {
+            m_firstLines[at] = line;
+        } else {
+            noteLaterWork(key, combination, line);
+        }
         slot.worked |= workedBit;
     }
     if (verdict.duplicate)
@@ -206,15 +235,18 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     if (m_rtty) {
         verdict.bandCovered = *qso.band != ContestBand::Band160m;
         // An unplaced call's DXCC number is out of range, and matches none of them.
-        verdict.excludedByRules = qso.year >= kFirstExcludedYear &&
-                                  std::find(std::begin(kExcludedFrom2025), std::end(kExcludedFrom2025),
-                                            slot.dxcc) != std::end(kExcludedFrom2025);
+        if (qso.year >= kFirstExcludedYear &&
+            std::find(std::begin(kExcludedFrom2025), std::end(kExcludedFrom2025), slot.dxcc) !=
+                std::end(kExcludedFrom2025))
+            verdict.noPointsRule = NoPointsRule::WithUaOrEwFrom2025;
         if (!verdict.duplicate && verdict.exchangeFits && verdict.bandCovered && asksCountry &&
-            verdict.countryKnown && !verdict.excludedByRules)
+            verdict.countryKnown && verdict.noPointsRule == NoPointsRule::None)
             scoreRtty(slot, bandIndex, qso.exchange, workedHome, verdict);
         return verdict;
     }
 
+    if (m_home && asksCountry && slot.place == Poland)
+        verdict.noPointsRule = NoPointsRule::WithPoland;
     verdict.bandCovered = m_bandsCovered[bandIndex];
     if (verdict.duplicate || !verdict.exchangeFits || !verdict.bandCovered || !verdict.modeCovered)
         return verdict;
@@ -273,24 +305,66 @@ void ContestScore::scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::s
         m_continentsWorked |= static_cast<std::uint8_t>(1u << (slot.continent - 1));
 }
 
-ContestScore::CallSlot& ContestScore::longCallSlot(std::string_view upperCall) {
+ContestScore::LongCall& ContestScore::longCall(std::string_view upperCall) {
     const auto [it, inserted] = m_longCalls.try_emplace(std::string(upperCall));
     if (inserted)
-        it->second = CallSlot{0, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+        it->second = LongCall{CallSlot{0, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0}, {}};
     return it->second;
 }
 
-ContestScore::CallSlot& ContestScore::findOrInsert(std::uint64_t key) {
+namespace {
+
+std::size_t laterWorkHome(std::uint64_t key, unsigned combination, std::size_t mask) {
+    return static_cast<std::size_t>(hashCallKey(key ^ static_cast<std::uint64_t>(combination) << 58)) & mask;
+}
+
+} // namespace
+
+void ContestScore::noteLaterWork(std::uint64_t key, unsigned combination, std::uint32_t line) {
+    if ((m_laterWorkUsed + 1) * 2 > m_laterWork.size()) {
+        std::vector<LaterWork> old(std::max<std::size_t>(64, m_laterWork.size() * 2), LaterWork{0, 0, 0});
+        old.swap(m_laterWork);
+        const std::size_t mask = m_laterWork.size() - 1;
+        for (const LaterWork& work : old) {
+            if (work.key == 0)
+                continue;
+            std::size_t at = laterWorkHome(work.key, work.combination, mask);
+            while (m_laterWork[at].key != 0)
+                at = (at + 1) & mask;
+            m_laterWork[at] = work;
+        }
+    }
+    const std::size_t mask = m_laterWork.size() - 1;
+    std::size_t at = laterWorkHome(key, combination, mask);
+    while (m_laterWork[at].key != 0)
+        at = (at + 1) & mask;
+    m_laterWork[at] = {key, line, combination};
+    ++m_laterWorkUsed;
+}
+
+const ContestScore::LaterWork* ContestScore::laterWork(std::uint64_t key, unsigned combination) const {
+    if (m_laterWork.empty())
+        return nullptr;
+    const std::size_t mask = m_laterWork.size() - 1;
+    for (std::size_t at = laterWorkHome(key, combination, mask); m_laterWork[at].key != 0;
+         at = (at + 1) & mask) {
+        if (m_laterWork[at].key == key && m_laterWork[at].combination == combination)
+            return &m_laterWork[at];
+    }
+    return nullptr;
+}
+
+std::size_t ContestScore::findOrInsert(std::uint64_t key) {
     if (!holds(m_tableSize, m_slotsUsed + 1))
         rebuildTable(m_tableSize * 2);
     for (std::size_t at = homeSlotOf(key, m_tableSize);; at = at + 1 == m_tableSize ? 0 : at + 1) {
         CallSlot& slot = m_slots[at];
         if (slot.key == key)
-            return slot;
+            return at;
         if (slot.key == 0) {
             slot = CallSlot{key, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
             ++m_slotsUsed;
-            return slot;
+            return at;
         }
     }
 }
@@ -299,16 +373,16 @@ ContestScore::CallSlot& ContestScore::findOrInsert(std::uint64_t key) {
 // untouched: a page costs nothing until a call lands in it. Large pages, where the system
 // takes the hint, spare most of the page faults and of the misses in the address cache that
 // a table of a million calls, probed at random, would cost.
-ContestScore::SlotTable ContestScore::newTable(std::size_t size) {
-    void* memory = std::calloc(size, sizeof(CallSlot));
+template <class Entry> ContestScore::Table<Entry> ContestScore::newTable(std::size_t size) {
+    void* memory = std::calloc(size, sizeof(Entry));
     if (memory == nullptr)
         throw std::bad_alloc();
-    platform::preferLargePages(memory, size * sizeof(CallSlot));
-    return SlotTable(static_cast<CallSlot*>(memory));
+    platform::preferLargePages(memory, size * sizeof(Entry));
+    return Table<Entry>(static_cast<Entry*>(memory));
 }
 
-void ContestScore::FreeSlots::operator()(CallSlot* slots) const noexcept {
-    std::free(slots);
+void ContestScore::FreeTable::operator()(void* table) const noexcept {
+    std::free(table);
 }
 
 void ContestScore::prefetch(std::string_view workedCall) const noexcept {
@@ -325,8 +399,10 @@ void ContestScore::reserve(std::size_t qsos) {
 }
 
 void ContestScore::rebuildTable(std::size_t size) {
-    SlotTable old = newTable(size);
+    Table<CallSlot> old = newTable<CallSlot>(size);
+    Table<std::uint32_t> oldLines = newTable<std::uint32_t>(size);
     old.swap(m_slots);
+    oldLines.swap(m_firstLines);
     const std::size_t oldSize = m_tableSize;
     m_tableSize = size;
     // The scaled hash picks the slot, so the old slots, read in order, fill the new table
@@ -339,6 +415,7 @@ void ContestScore::rebuildTable(std::size_t size) {
         while (m_slots[at].key != 0)
             at = at + 1 == m_tableSize ? 0 : at + 1;
         m_slots[at] = slot;
+        m_firstLines[at] = oldLines[i];
     }
 }
 

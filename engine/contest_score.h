@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quenlo {
 
@@ -27,17 +28,30 @@ struct ScoredQso {
     std::string_view workedCall;     // without the blanks around it, in either case
     std::string_view exchange;       // the received exchange, without the blanks around it
     int year = 0;                    // the year of the QSO line's date (carried); 0 when it gives none
+    // The listing line, which a later duplicate of the QSO names: 1 to 4294967295 (a later
+    // line counts as that); 0 when the caller has none.
+    std::int64_t line = 0;
+};
+
+// The rule by which a QSO scores no points, whatever the operator does.
+enum class NoPointsRule : std::uint8_t {
+    None,
+    BetweenHomeStations,    // CW/SSB: a home station's QSO with another home station
+    BetweenForeignStations, // CW/SSB: a foreign station's QSO with another foreign station
+    WithPoland,             // CW/SSB: a home station's QSO with a call the country file places in Poland
+    WithUaOrEwFrom2025,     // RTTY from 2025: European or Asiatic Russia, Kaliningrad or Belarus
 };
 
 // Why a QSO scores what it scores, for the caller's findings. Each verdict is told on its own,
 // so a duplicate with a wrong exchange shows both; a QSO scores only when all of them hold.
-// A QSO on no band gets none but those that need no band (the exchange and the mode). An
-// entry without the country file its score needs gets every verdict but countryKnown, and no
-// points.
+// A QSO on no band gets none but those that need no band (the exchange, the mode, and the
+// rules that go by the calls alone). An entry without the country file its score needs gets
+// every verdict but countryKnown and the rules that need the file, and no points.
 struct QsoAssessment {
     // The same worked call, band and mode code as an earlier QSO; in the RTTY contest, which
     // has one mode, the same call and band.
     bool duplicate = false;
+    std::int64_t duplicateOf = 0; // a duplicate: the line of the first of those QSOs (ScoredQso::line)
     // A province letter from a home station, a serial from any other; in the RTTY contest one
     // or two letters (a province or district) from a home station.
     bool exchangeFits = true;
@@ -47,9 +61,11 @@ struct QsoAssessment {
     // every one in the RTTY contest): false when the file cannot place the worked call. A call
     // it places in Poland is placed, and scores nothing by rule in the CW/SSB contest.
     bool countryKnown = true;
-    // RTTY from 2025: the rules exclude QSOs with European and Asiatic Russia, Kaliningrad and
-    // Belarus. It scores nothing, and no multiplier or continent.
-    bool excludedByRules = false;
+    // A QSO that the rules give no points: in the CW/SSB contest one between two home or two
+    // foreign stations, or a home station's with a call the country file places in Poland; in
+    // the RTTY contest from 2025 one with European and Asiatic Russia, Kaliningrad and
+    // Belarus, which adds no multiplier or continent either.
+    NoPointsRule noPointsRule = NoPointsRule::None;
     int points = 0; // what the QSO adds to its band's points
     friend bool operator==(const QsoAssessment&, const QsoAssessment&) = default;
 };
@@ -108,6 +124,8 @@ enum class ScoreNotComputed {
 // allocates nothing (but to grow the table of calls now and then) and probes one hash table,
 // keyed by the worked call in upper case, which keeps the bands and modes the call was worked
 // in and where the country file placed it, so the file is asked at most once per distinct call.
+// Beside each call's slot it keeps the line of the call's first QSO; a duplicate probes a
+// second, small table, of the bands and modes a call was worked in after its first QSO.
 class ContestScore {
 public:
     // A home station (isHomeCallSign of the entry's call sign) of the CW/SSB contest needs
@@ -148,6 +166,8 @@ public:
 
 private:
     static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
+    // A call is worked on a band in a mode code: six bands times CW, PH and RY.
+    static constexpr std::size_t kCombinations = kBandCount * 3;
     // A home station's RTTY exchange: a letter (26) or two letters (26 times 26).
     static constexpr std::size_t kDistrictCount = 26 + 26 * 26;
 
@@ -162,8 +182,23 @@ private:
         std::uint8_t continent; // its continent once placed: 1 + the index in kContinents, 0 for none
     };
 
-    CallSlot& longCallSlot(std::string_view upperCall);
-    CallSlot& findOrInsert(std::uint64_t key);
+    // A call that does not pack, with the line where each band and mode code was first worked.
+    struct LongCall {
+        CallSlot slot;
+        std::array<std::uint32_t, kCombinations> firstLines; // by band and mode code, as CallSlot::worked
+    };
+    // A band and mode code that a call was first worked in after its first QSO, and where.
+    struct LaterWork {
+        std::uint64_t key; // the call packed; 0 marks a free entry
+        std::uint32_t line;
+        std::uint32_t combination; // the bit's index in CallSlot::worked
+    };
+
+    LongCall& longCall(std::string_view upperCall);
+    // The index of the call's slot, which is made when the call is new.
+    std::size_t findOrInsert(std::uint64_t key);
+    void noteLaterWork(std::uint64_t key, unsigned combination, std::uint32_t line);
+    [[nodiscard]] const LaterWork* laterWork(std::uint64_t key, unsigned combination) const;
     void rebuildTable(std::size_t size);
     void placeCall(CallSlot& slot, std::string_view upperCall);
     void scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::string_view exchange, bool workedHome,
@@ -186,16 +221,20 @@ private:
     std::array<std::bitset<kDxccLimit>, kBandCount> m_dxcc{};
     std::array<std::bitset<kDistrictCount>, kBandCount> m_districts{}; // RTTY only
 
-    struct FreeSlots {
-        void operator()(CallSlot* slots) const noexcept;
+    struct FreeTable {
+        void operator()(void* table) const noexcept;
     };
-    using SlotTable = std::unique_ptr<CallSlot[], FreeSlots>;
-    static SlotTable newTable(std::size_t size);
+    template <class Entry> using Table = std::unique_ptr<Entry[], FreeTable>;
+    template <class Entry> static Table<Entry> newTable(std::size_t size);
 
-    SlotTable m_slots;       // open addressing, linear probing
+    Table<CallSlot> m_slots; // open addressing, linear probing
+    // The listing line of each slot's call's first QSO (ScoredQso::line), by the slot's index.
+    Table<std::uint32_t> m_firstLines;
     std::size_t m_tableSize; // any size: the hash scaled to it picks the first slot to probe
     std::size_t m_slotsUsed = 0;
-    std::unordered_map<std::string, CallSlot> m_longCalls;
+    std::vector<LaterWork> m_laterWork; // open addressing, a power of two in size, at most half full
+    std::size_t m_laterWorkUsed = 0;
+    std::unordered_map<std::string, LongCall> m_longCalls;
     std::string m_upperCall; // reused to put a call in upper case
 };
 

@@ -13,9 +13,10 @@ namespace quenlo {
 
 // gtest finds these by the types' own namespace.
 void PrintTo(const QsoAssessment& a, std::ostream* os) {
-    *os << "{duplicate " << a.duplicate << ", exchangeFits " << a.exchangeFits << ", bandCovered "
-        << a.bandCovered << ", modeCovered " << a.modeCovered << ", countryKnown " << a.countryKnown
-        << ", excludedByRules " << a.excludedByRules << ", points " << a.points << "}";
+    *os << "{duplicate " << a.duplicate << " of " << a.duplicateOf << ", exchangeFits " << a.exchangeFits
+        << ", bandCovered " << a.bandCovered << ", modeCovered " << a.modeCovered << ", countryKnown "
+        << a.countryKnown << ", noPointsRule " << static_cast<int>(a.noPointsRule) << ", points " << a.points
+        << "}";
 }
 
 void PrintTo(const BandTally& t, std::ostream* os) {
@@ -98,12 +99,17 @@ struct ScoreCase {
 constexpr QsoAssessment points(int n) {
     return {.points = n};
 }
-constexpr QsoAssessment kDuplicate{.duplicate = true};
+// A duplicate of the case's QSO `first` (counted from 1).
+constexpr QsoAssessment duplicateOf(int first) {
+    return {.duplicate = true, .duplicateOf = first};
+}
 constexpr QsoAssessment kMisfit{.exchangeFits = false};
 constexpr QsoAssessment kOffBand{.bandCovered = false};
 constexpr QsoAssessment kOffMode{.modeCovered = false};
 constexpr QsoAssessment kUnplaced{.countryKnown = false};
-constexpr QsoAssessment kExcluded{.excludedByRules = true};
+constexpr QsoAssessment kHomePair{.noPointsRule = NoPointsRule::BetweenHomeStations};
+constexpr QsoAssessment kForeignPair{.noPointsRule = NoPointsRule::BetweenForeignStations};
+constexpr QsoAssessment kExcluded{.noPointsRule = NoPointsRule::WithUaOrEwFrom2025};
 
 const EntryOptions kForeign{};
 const EntryOptions kHome{.call = "SP5AAA"};
@@ -117,11 +123,11 @@ const ScoreCase kCases[] = {
      {
          {B::Band20m, "CW", "SP5ABC", "R", points(3)},
          {B::Band20m, "PH", "SP5ABC", "R", points(3)},
-         {B::Band20m, "CW", "SP5ABC", "R", kDuplicate},
+         {B::Band20m, "CW", "SP5ABC", "R", duplicateOf(1)},
          {B::Band20m, "CW", "SQ9XYZ", "r", points(3)},
          {B::Band20m, "PH", "3Z6AAA", "K", points(3)},
          {B::Band40m, "CW", "HF0POL", "R", points(3)},
-         {B::Band20m, "CW", "DL2XYZ", "001", points(0)},
+         {B::Band20m, "CW", "DL2XYZ", "001", kForeignPair},
      },
      {{B::Band20m, {.qsos = 6, .duplicates = 1, .points = 12, .multipliers = 2}},
       {B::Band40m, {.qsos = 1, .duplicates = 0, .points = 3, .multipliers = 1}}},
@@ -131,7 +137,7 @@ const ScoreCase kCases[] = {
      false,
      {
          {B::Band80m, "CW", "SP5ABC", "9 K", kMisfit},
-         {B::Band80m, "CW", "SP5ABC", "K", kDuplicate},
+         {B::Band80m, "CW", "SP5ABC", "K", duplicateOf(1)},
      },
      {{B::Band80m, {.qsos = 2, .duplicates = 1, .points = 0, .multipliers = 0}}},
      0},
@@ -143,10 +149,22 @@ const ScoreCase kCases[] = {
          {B::Band40m, "CW", "SP6ABC", "1", kMisfit},
          {B::Band40m, "CW", "SP7ABC", "A", kMisfit},
          {B::Band40m, "CW", "SP8ABC", "KK", kMisfit},
-         {B::Band40m, "CW", "DL1ABC", "001X", kMisfit},
-         {B::Band40m, "CW", "DL2ABC", "123456", kMisfit},
-         {B::Band40m, "CW", "DL3ABC", "R", kMisfit},
-         {B::Band40m, "CW", "DL4ABC", "00001", points(0)},
+         {B::Band40m,
+          "CW",
+          "DL1ABC",
+          "001X",
+          {.exchangeFits = false, .noPointsRule = NoPointsRule::BetweenForeignStations}},
+         {B::Band40m,
+          "CW",
+          "DL2ABC",
+          "123456",
+          {.exchangeFits = false, .noPointsRule = NoPointsRule::BetweenForeignStations}},
+         {B::Band40m,
+          "CW",
+          "DL3ABC",
+          "R",
+          {.exchangeFits = false, .noPointsRule = NoPointsRule::BetweenForeignStations}},
+         {B::Band40m, "CW", "DL4ABC", "00001", kForeignPair},
          {B::Band40m, "CW", "SP9ABC", "z", points(3)},
      },
      {{B::Band40m, {.qsos = 9, .duplicates = 0, .points = 3, .multipliers = 1}}},
@@ -156,7 +174,7 @@ const ScoreCase kCases[] = {
      false,
      {
          {B::Band10m, "CW", "sp5abc", "R", points(3)},
-         {B::Band10m, "CW", "SP5ABC", "R", kDuplicate},
+         {B::Band10m, "CW", "SP5ABC", "R", duplicateOf(1)},
          {B::Band10m, "PH", "Sp5aBc", "R", points(3)},
      },
      {{B::Band10m, {.qsos = 3, .duplicates = 1, .points = 6, .multipliers = 1}}},
@@ -167,7 +185,7 @@ const ScoreCase kCases[] = {
      {
          {B::Band20m, "CW", "SP5ABC", "R", points(3)},
          {B::Band40m, "CW", "SP5ABC", "R", kOffBand},
-         {B::Band40m, "CW", "SP5ABC", "R", {.duplicate = true, .bandCovered = false}},
+         {B::Band40m, "CW", "SP5ABC", "R", {.duplicate = true, .duplicateOf = 2, .bandCovered = false}},
      },
      {{B::Band20m, {.qsos = 1, .duplicates = 0, .points = 3, .multipliers = 1}},
       {B::Band40m, {.qsos = 2, .duplicates = 1, .points = 0, .multipliers = 0}}},
@@ -231,14 +249,14 @@ const ScoreCase kCases[] = {
      {
          {B::Band20m, "CW", "SP5ABCDEFGHIJKLM", "R", points(3)},
          {B::Band20m, "CW", "SP5ABCDEFGHIJKLN", "R", points(3)},
-         {B::Band20m, "CW", "sp5abcdefghijklm", "R", kDuplicate},
+         {B::Band20m, "CW", "sp5abcdefghijklm", "R", duplicateOf(1)},
          {B::Band20m, "CW", "SP5ABCDEFGHIJKL", "R", points(3)},
          {B::Band20m, "CW", "SP5ABCDEFGHI", "R", points(3)},
          {B::Band20m, "CW", "SP5ABCDEFGHIJ", "R", points(3)},
-         {B::Band20m, "CW", "sp5abcdefghij", "R", kDuplicate},
+         {B::Band20m, "CW", "sp5abcdefghij", "R", duplicateOf(6)},
          {B::Band20m, "CW", "SP5A-C", "R", points(3)},
          {B::Band20m, "CW", "SP5A.C", "R", points(3)},
-         {B::Band20m, "CW", "sp5a-c", "R", kDuplicate},
+         {B::Band20m, "CW", "sp5a-c", "R", duplicateOf(8)},
          {B::Band20m, "CW", "SP5A/C", "R", points(3)},
          {B::Band20m, "CW", "SP5AC", "R", points(3)},
      },
@@ -253,13 +271,13 @@ const ScoreCase kCases[] = {
          {B::Band20m, "RY", "K1ABC", "12", points(10)},
          {B::Band20m, "RY", "SP5ABC", "R", points(5)},
          {B::Band20m, "RY", "SQ9XYZ", "mz", points(5)},
-         {B::Band20m, "RY", "SP5ABC", "R", kDuplicate},
-         {B::Band20m, "CW", "SP5ABC", "K", kDuplicate},
+         {B::Band20m, "RY", "SP5ABC", "R", duplicateOf(4)},
+         {B::Band20m, "CW", "SP5ABC", "K", duplicateOf(4)},
          {B::Band40m, "RY", "SP5ABC", "r", points(5)},
          {B::Band160m, "RY", "DL2XYZ", "1", kOffBand},
          {B::Band20m, "RY", "JA1ABC", "K", kMisfit},
          {B::Band20m, "RY", "SP6ABC", "12", kMisfit},
-         {B::Band20m, "RY", "SP6ABC", "MZK", {.duplicate = true, .exchangeFits = false}},
+         {B::Band20m, "RY", "SP6ABC", "MZK", {.duplicate = true, .duplicateOf = 11, .exchangeFits = false}},
          {B::Band20m, "RY", "QQ9ZZZ", "001", kUnplaced},
      },
      // 20m: DL, OK, K and Poland, the districts R and MZ; 40m: Poland and R.
@@ -276,7 +294,7 @@ const ScoreCase kCases[] = {
          {B::Band80m, "RY", "SP5ABC", "R", points(2)},
          {B::Band80m, "RY", "DL1ABC", "001", points(5)},
          {B::Band80m, "RY", "JA1ABC", "7", points(10)},
-         {B::Band80m, "RY", "dl1abc", "3", kDuplicate},
+         {B::Band80m, "RY", "dl1abc", "3", duplicateOf(2)},
          {B::Band40m, "RY", "DL1ABC", "2", points(5)},
      },
      {{B::Band80m, {.qsos = 4, .duplicates = 1, .points = 17, .multipliers = 4}},
@@ -294,7 +312,12 @@ const ScoreCase kCases[] = {
          {B::Band40m, "RY", "UA9ABC", "4", kExcluded, 2025},
          {B::Band40m, "RY", "UA2ABC", "5", kExcluded, 2026},
          {B::Band40m, "RY", "EW1ABC", "6", kExcluded, 2025},
-         {B::Band40m, "RY", "UA9ABC", "7", {.duplicate = true, .excludedByRules = true}, 2025},
+         {B::Band40m,
+          "RY",
+          "UA9ABC",
+          "7",
+          {.duplicate = true, .duplicateOf = 4, .noPointsRule = NoPointsRule::WithUaOrEwFrom2025},
+          2025},
          {B::Band40m, "RY", "DL1ABC", "8", points(2), 2025},
          {B::Band15m, "RY", "UA9ABC", "9", points(10), 2024},
      },
@@ -333,7 +356,7 @@ const ScoreCase kCases[] = {
      false,
      {
          {B::Band20m, "RY", "SP5ABC", "R", points(0)},
-         {B::Band20m, "RY", "SP5ABC", "R", kDuplicate},
+         {B::Band20m, "RY", "SP5ABC", "R", duplicateOf(1)},
          {B::Band20m, "RY", "DL1ABC", "Q", kMisfit},
          {B::Band160m, "RY", "DL1ABC", "1", kOffBand},
      },
@@ -346,7 +369,7 @@ const ScoreCase kCases[] = {
      {
          {B::Band20m, "CW", "DL1ABC", "001", points(1)},
          {B::Band20m, "PH", "DL1ABC", "002", points(1)},
-         {B::Band20m, "CW", "dl1abc", "003", kDuplicate},
+         {B::Band20m, "CW", "dl1abc", "003", duplicateOf(1)},
          {B::Band20m, "CW", "DL2XYZ", "17", points(1)},
          {B::Band20m, "CW", "K1ABC", "5", points(3)},
          {B::Band20m, "PH", "JA1ABC", "99999", points(3)},
@@ -360,10 +383,10 @@ const ScoreCase kCases[] = {
      kHome,
      true,
      {
-         {B::Band80m, "CW", "SP6ABC", "K", points(0)},
-         {B::Band80m, "CW", "DL1ABC/SP", "001", points(0)},
+         {B::Band80m, "CW", "SP6ABC", "K", kHomePair},
+         {B::Band80m, "CW", "DL1ABC/SP", "001", {.noPointsRule = NoPointsRule::WithPoland}},
          {B::Band80m, "CW", "QQ9ZZZ", "001", kUnplaced},
-         {B::Band80m, "CW", "QQ9ZZZ", "001", {.duplicate = true, .countryKnown = false}},
+         {B::Band80m, "CW", "QQ9ZZZ", "001", {.duplicate = true, .duplicateOf = 3, .countryKnown = false}},
          {B::Band80m, "CW", "QQ1ODD", "001", points(1)},
          {B::Band80m, "CW", "DL1ABC", "001", points(1)},
      },
@@ -373,8 +396,16 @@ const ScoreCase kCases[] = {
      kHome,
      true,
      {
-         {B::Band40m, "CW", "SP6ABC", "9 K", kMisfit},
-         {B::Band40m, "CW", "SP7ABC", "1", kMisfit},
+         {B::Band40m,
+          "CW",
+          "SP6ABC",
+          "9 K",
+          {.exchangeFits = false, .noPointsRule = NoPointsRule::BetweenHomeStations}},
+         {B::Band40m,
+          "CW",
+          "SP7ABC",
+          "1",
+          {.exchangeFits = false, .noPointsRule = NoPointsRule::BetweenHomeStations}},
          {B::Band40m, "CW", "DL1ABC", "001X", kMisfit},
          {B::Band40m, "CW", "K1ABC", "123456", kMisfit},
          {B::Band40m, "CW", "JA1ABC", "K", kMisfit},
@@ -386,7 +417,7 @@ const ScoreCase kCases[] = {
      false,
      {
          {B::Band20m, "CW", "DL1ABC", "001", points(0)},
-         {B::Band20m, "CW", "DL1ABC", "001", kDuplicate},
+         {B::Band20m, "CW", "DL1ABC", "001", duplicateOf(1)},
          {B::Band20m, "CW", "DL2XYZ", "1 A", kMisfit},
      },
      {{B::Band20m, {.qsos = 3, .duplicates = 1}}},
@@ -401,7 +432,8 @@ TEST(ContestScore, TalliesEachLog) {
                            c.withCountries ? CountryLookup(fakeCountryOf) : CountryLookup());
         for (std::size_t i = 0; i < c.qsos.size(); ++i) {
             const Qso& qso = c.qsos[i];
-            EXPECT_EQ(tally.add({qso.band, qso.mode, qso.call, qso.exchange, qso.year}), qso.expected)
+            const auto line = static_cast<std::int64_t>(i + 1);
+            EXPECT_EQ(tally.add({qso.band, qso.mode, qso.call, qso.exchange, qso.year, line}), qso.expected)
                 << "QSO " << i + 1 << ": " << qso.call << " " << qso.exchange;
         }
         BandTally sum;
@@ -467,14 +499,21 @@ TEST(ContestScore, ALookupThatThrowsCountsNothing) {
 }
 
 // Enough distinct calls to grow the table of calls many times: each is still found after.
-TEST(ContestScore, ManyDistinctCallsAreEachWorkedOnce) {
+// The table of calls grows, and the table of bands a call was worked in after its first QSO
+// with it: each duplicate still names the line of its first QSO.
+TEST(ContestScore, ManyDistinctCallsAreEachWorkedOnceABand) {
     ContestScore tally(entryOf(kForeign));
     constexpr int kCalls = 20000;
     auto callOf = [](int i) { return "SP" + std::to_string(i % 10) + "A" + std::to_string(i); };
-    for (int i = 0; i < kCalls; ++i)
-        ASSERT_EQ(tally.add({B::Band15m, "CW", callOf(i), "R"}).points, 3) << callOf(i);
-    for (int i = 0; i < kCalls; ++i)
-        ASSERT_TRUE(tally.add({B::Band15m, "CW", callOf(i), "R"}).duplicate) << callOf(i);
+    std::int64_t line = 0;
+    for (const ContestBand band : {B::Band15m, B::Band10m}) {
+        for (int i = 0; i < kCalls; ++i)
+            ASSERT_EQ(tally.add({band, "CW", callOf(i), "R", 2004, ++line}).points, 3) << callOf(i);
+    }
+    for (int i = 0; i < kCalls; ++i) {
+        ASSERT_EQ(tally.add({B::Band10m, "CW", callOf(i), "R", 2004, ++line}).duplicateOf, kCalls + i + 1);
+        ASSERT_EQ(tally.add({B::Band15m, "CW", callOf(i), "R", 2004, ++line}).duplicateOf, i + 1);
+    }
     EXPECT_EQ(tally.band(B::Band15m),
               (BandTally{.qsos = 2 * kCalls, .duplicates = kCalls, .points = 3 * kCalls, .multipliers = 1}));
 }
