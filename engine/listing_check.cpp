@@ -4,6 +4,7 @@
 #include "contest_bands.h"
 #include "line_reader.h"
 #include "listing_columns.h"
+#include "qso_reasons.h"
 #include "qso_transcriber.h"
 
 #include <algorithm>
@@ -80,33 +81,6 @@ std::string upperCase(std::string_view call) {
             c = static_cast<char>(c - 'a' + 'A');
     }
     return upper;
-}
-
-// Appends a piece of the listing as a finding quotes it: a control character as \xHH, so
-// that what the listing holds is shown, never obeyed (an ESC sequence would drive a terminal).
-void appendShown(std::string& out, std::string_view piece) {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    // The runs between control characters go in whole: a listing full of findings quotes a
-    // piece of nearly every line.
-    const char* run = piece.data();
-    const char* const end = run + piece.size();
-    for (const char* at = run; at != end; ++at) {
-        const auto byte = static_cast<unsigned char>(*at);
-        if (byte >= 0x20 && byte != 0x7F)
-            continue;
-        out.append(run, static_cast<std::size_t>(at - run));
-        const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-        out.append(escaped, sizeof escaped);
-        run = at + 1;
-    }
-    out.append(run, static_cast<std::size_t>(end - run));
-}
-
-// The same in double quotes.
-void appendQuoted(std::string& out, std::string_view piece) {
-    out += '"';
-    appendShown(out, piece);
-    out += '"';
 }
 
 // Whether the line holds a letter as UTF-8 writes it: a lead byte and its one to three
@@ -189,15 +163,14 @@ ListingOutline outlineListing(const std::string& path) {
 }
 
 ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
-                           std::optional<std::string> entryCategory)
+                           std::optional<std::string> entryCategory, UnscoredQsos* unscored)
     : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(&score),
-      m_entryCategory(std::move(entryCategory)) {
-    if (m_entryCategory)
-        m_ofThisEntry = m_entryCategory->empty() ? std::string(" of this entry")
-                                                 : " of this entry (" + *m_entryCategory + ")";
-}
+      m_entryCategory(std::move(entryCategory)), m_words(m_rtty, m_entryCategory.value_or(std::string())),
+      m_unscored(unscored) {}
+
 ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline)
-    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(nullptr) {}
+    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(nullptr), m_words(m_rtty, {}),
+      m_unscored(nullptr) {}
 
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
@@ -252,11 +225,16 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
     const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
     static_assert(kFrequencyColumns.first == 28 && kFrequencyColumns.last == 32, "the message names them");
-    if (frequency.empty())
-        found(FindingKind::NoFrequency, "no frequency in columns 28-32");
-    else if (!band)
-        foundValue(FindingKind::FrequencyOutsideBands, "frequency ", frequency,
-                   " is outside the six contest bands (kHz)");
+    // The reasons the QSO scores nothing for; the findings of the same faults use their words.
+    QsoReasons reasons;
+    reasons.frequency = frequency;
+    if (!band) {
+        reasons.add(Reason::NoBand);
+        Finding& finding =
+            start(frequency.empty() ? FindingKind::NoFrequency : FindingKind::FrequencyOutsideBands, {});
+        m_words.append(finding.message, Reason::NoBand, reasons, {});
+        send(finding);
+    }
 
     const std::string_view date = columns(line, kDateColumns);
     if (date.find_first_not_of(' ') != std::string_view::npos) {
@@ -308,55 +286,73 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     if (line.size() >= kRstReceivedColumns.last && !isReport(columns(line, kRstReceivedColumns)))
         foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, kRstReceivedColumns),
                    kNotAReport);
-    static_assert(kReceivedExchangeColumns.first == 55, "the message names it");
-    if (line.size() < kReceivedExchangeColumns.first)
-        found(FindingKind::ShortLine, "line ends before the received exchange (column 55)");
-    else if (trimBlanks(columns(line, kReceivedExchangeColumns)).empty())
-        found(FindingKind::NoReceivedExchange, "no received exchange");
-
     const std::string_view modeCode = m_rtty ? std::string_view("RY") : modeCodeOf(source);
-    const std::string_view exchange = line.size() < kReceivedExchangeColumns.first
-                                          ? std::string_view()
-                                          : trimBlanks(columns(line, kReceivedExchangeColumns));
-    QsoAssessment assessment;
-    if (m_score)
-        assessment = m_score->add({band, modeCode, call, exchange, m_carriedYear});
-    else if (!m_rtty)
-        assessment.exchangeFits = exchangeFits(false, call, exchange);
-    // An empty exchange has its finding above.
-    if (!assessment.exchangeFits && !exchange.empty() && (m_entryCategory || !m_rtty)) {
-        Finding& finding = start(FindingKind::NoProvinceLetter, "exchange ");
-        appendQuoted(finding.message, exchange);
-        finding.message += " from ";
-        appendShown(finding.message, call);
-        if (!isHomeCallSign(upperCase(call))) {
-            finding.kind = FindingKind::NoSerialNumber;
-            finding.message += " is no serial number";
-        } else if (m_rtty) {
-            finding.kind = FindingKind::NoDistrictCode;
-            finding.message += " is no district code";
-        } else {
-            finding.message += " is no province letter";
-        }
+    static_assert(kReceivedExchangeColumns.first == 55, "the words name it");
+    reasons.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
+    reasons.exchange = reasons.lineEndsBeforeExchange ? std::string_view()
+                                                      : trimBlanks(columns(line, kReceivedExchangeColumns));
+    reasons.workedCall = call;
+    if (reasons.exchange.empty()) {
+        Finding& finding = start(
+            reasons.lineEndsBeforeExchange ? FindingKind::ShortLine : FindingKind::NoReceivedExchange, {});
+        m_words.append(finding.message, Reason::Exchange, reasons, {});
         send(finding);
     }
+
+    QsoAssessment assessment;
+    if (m_score)
+        assessment = m_score->add({band, modeCode, call, reasons.exchange, m_carriedYear, m_lineNumber});
+    else if (!m_rtty)
+        assessment.exchangeFits = exchangeFits(false, call, reasons.exchange);
+    if (!assessment.exchangeFits) {
+        reasons.add(Reason::Exchange);
+        reasons.expected = !isHomeCallSign(upperCase(call)) ? ExpectedExchange::SerialNumber
+                           : m_rtty                         ? ExpectedExchange::DistrictCode
+                                                            : ExpectedExchange::ProvinceLetter;
+    }
+    // An empty exchange has its finding above; without the entry, an RTTY exchange is not judged.
+    if (!assessment.exchangeFits && !reasons.exchange.empty() && (m_entryCategory || !m_rtty)) {
+        constexpr FindingKind kKinds[] = {FindingKind::NoProvinceLetter, FindingKind::NoSerialNumber,
+                                          FindingKind::NoDistrictCode};
+        Finding& finding = start(kKinds[static_cast<std::size_t>(reasons.expected)], {});
+        m_words.append(finding.message, Reason::Exchange, reasons, {});
+        send(finding);
+    }
+    if (band && !assessment.bandCovered)
+        reasons.bandOffCategory = band;
+    if (!assessment.modeCovered)
+        reasons.modeOffCategory = modeCode;
+    if (reasons.bandOffCategory || !reasons.modeOffCategory.empty())
+        reasons.add(Reason::Category);
     if (m_entryCategory) {
-        if (band && !assessment.bandCovered && m_rtty) {
-            Finding& finding = start(FindingKind::BandOffRttyContest, infoOf(*band).name);
-            finding.message += " is no band of the RTTY contest";
-            send(finding);
-        } else if (band && !assessment.bandCovered) {
-            Finding& finding = start(FindingKind::BandOffEntry, infoOf(*band).name);
-            finding.message += " is no band";
-            finding.message += m_ofThisEntry;
-            send(finding);
-        }
-        if (!assessment.modeCovered) {
-            Finding& finding = start(FindingKind::ModeOffEntry, modeCode);
-            finding.message += " is no mode";
-            finding.message += m_ofThisEntry;
+        // A finding each, where the reason holds both.
+        if (reasons.bandOffCategory) {
+            QsoReasons bandOnly;
+            bandOnly.bandOffCategory = reasons.bandOffCategory;
+            Finding& finding =
+                start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry, {});
+            m_words.append(finding.message, Reason::Category, bandOnly, {});
             send(finding);
         }
+        if (!reasons.modeOffCategory.empty()) {
+            QsoReasons modeOnly;
+            modeOnly.modeOffCategory = reasons.modeOffCategory;
+            Finding& finding = start(FindingKind::ModeOffEntry, {});
+            m_words.append(finding.message, Reason::Category, modeOnly, {});
+            send(finding);
+        }
+    }
+    if (m_unscored) {
+        if (assessment.duplicate) {
+            reasons.add(Reason::Duplicate);
+            reasons.duplicateOf = assessment.duplicateOf;
+        }
+        reasons.rule = assessment.noPointsRule;
+        if (reasons.rule != NoPointsRule::None)
+            reasons.add(Reason::Rules);
+        if (!assessment.countryKnown)
+            reasons.add(Reason::Unplaced);
+        m_unscored->add(m_lineNumber, reasons);
     }
     if (flawed) {
         ++m_flawedLines;
@@ -383,13 +379,14 @@ namespace {
 
 // `score` is nothing for a check without the entry, which keeps no tally.
 ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore* score,
-                            std::optional<std::string> entryCategory, const FindingHandler& report) {
+                            std::optional<std::string> entryCategory, const FindingHandler& report,
+                            UnscoredQsos* unscored) {
     ListingOutline outline = outlineListing(path);
     const platform::FileStamp listing = outline.listing;
     std::optional<ListingCheck> made;
     if (score) {
         score->reserve(static_cast<std::size_t>(outline.qsoLines));
-        made.emplace(mode, std::move(outline), *score, std::move(entryCategory));
+        made.emplace(mode, std::move(outline), *score, std::move(entryCategory), unscored);
     } else {
         made.emplace(mode, std::move(outline));
     }
@@ -430,12 +427,16 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
 } // namespace
 
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    return checkWith(path, mode, nullptr, std::nullopt, report);
+    return checkWith(path, mode, nullptr, std::nullopt, report, nullptr);
 }
 
 ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
-                               const FindingHandler& report) {
-    return checkWith(path, entry.mode, &score, categoryText(entry), report);
+                               const FindingHandler& report, UnscoredQsos* unscored) {
+    return checkWith(path, entry.mode, &score, categoryText(entry), report, unscored);
+}
+
+UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {
+    return UnscoredQsos(entry.mode == ModeChoice::RTTY, categoryText(entry));
 }
 
 } // namespace quenlo

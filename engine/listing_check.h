@@ -3,6 +3,7 @@
 #include "contest_entry.h"
 #include "contest_score.h"
 #include "platform_files.h"
+#include "qso_reasons.h"
 #include "source_line.h"
 
 #include <cstdint>
@@ -85,9 +86,10 @@ public:
     // `entryCategory` is not nothing (the entry is known: its CATEGORY value), a band or mode
     // the entry does not cover. Duplicates lose nothing and are counted there, not reported.
     // Without the entry, an RTTY listing's exchanges are not judged: the RTTY contest's rule
-    // is told only where the entry is known to be RTTY.
+    // is told only where the entry is known to be RTTY. Each QSO line goes to `unscored`,
+    // when there is one, with the reasons it scores nothing for (none for one that scores).
     ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
-                 std::optional<std::string> entryCategory = std::nullopt);
+                 std::optional<std::string> entryCategory = std::nullopt, UnscoredQsos* unscored = nullptr);
     // A check that knows no entry and keeps no tally: what the listing alone tells, with the
     // exchange's rule of the CW/SSB contest (none for an RTTY listing).
     ListingCheck(ModeChoice mode, ListingOutline outline);
@@ -124,7 +126,8 @@ private:
     std::size_t m_nextWrongDate = 0;
     ContestScore* m_score; // nothing for a check that knows no entry
     std::optional<std::string> m_entryCategory;
-    std::string m_ofThisEntry; // the tail of a finding of a band or mode off the entry
+    ReasonWords m_words;
+    UnscoredQsos* m_unscored;
 };
 
 // What checkListing found: its findings, and the lines they make flawed (ListingCheck::
@@ -146,8 +149,12 @@ struct ListingCheckCount {
 // Without an entry: what the listing alone tells (`mode` decides the mode codes).
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
 // With the entry: also the QSOs its category does not cover, and the tally into `score`,
-// which is made for the same entry.
+// which is made for the same entry; with `unscored` (made by unscoredQsosFor the entry),
+// every QSO line with its listing line and the reasons it scores nothing for.
 ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
-                               const FindingHandler& report);
+                               const FindingHandler& report, UnscoredQsos* unscored = nullptr);
+
+// An empty store for the reasons of `entry`'s QSO lines, worded for the entry.
+[[nodiscard]] UnscoredQsos unscoredQsosFor(const ContestEntry& entry);
 
 } // namespace quenlo

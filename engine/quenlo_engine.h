@@ -28,6 +28,8 @@
 //
 // The claimed score (contest_score.h): ContestScore::add per QSO, in listing order -> a BandTally
 //   per band and the score; a home station's places from a CountryLookup (call_country.h).
+//   Its verdict on each QSO becomes the QSO line's QsoReasons (qso_reasons.h), which the check
+//   hands to an UnscoredQsos with the listing line, and ReasonWords words for every reader.
 
 #include "cabrillo_category.h"
 #include "cabrillo_writer.h"
@@ -41,6 +43,7 @@
 #include "listing_check.h"
 #include "listing_columns.h"
 #include "output_path.h"
+#include "qso_reasons.h"
 #include "qso_transcriber.h"
 #include "save_file.h"
 #include "source_line.h"

@@ -1,0 +1,323 @@
+#include "qso_reasons.h"
+
+#include <algorithm>
+
+namespace quenlo {
+
+void appendShown(std::string& out, std::string_view piece) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    // The runs between control characters go in whole: a listing full of findings quotes a
+    // piece of nearly every line.
+    const char* run = piece.data();
+    const char* const end = run + piece.size();
+    for (const char* at = run; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != 0x7F)
+            continue;
+        out.append(run, static_cast<std::size_t>(at - run));
+        const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        out.append(escaped, sizeof escaped);
+        run = at + 1;
+    }
+    out.append(run, static_cast<std::size_t>(end - run));
+}
+
+void appendQuoted(std::string& out, std::string_view piece) {
+    out += '"';
+    appendShown(out, piece);
+    out += '"';
+}
+
+ReasonWords::ReasonWords(bool rtty, std::string_view category)
+    : m_rtty(rtty), m_ofThisEntry(category.empty() ? std::string(" of this entry")
+                                                   : " of this entry (" + std::string(category) + ")") {}
+
+void ReasonWords::append(std::string& out, Reason reason, const QsoReasons& qso,
+                         std::string_view separator) const {
+    switch (reason) {
+    case Reason::Duplicate:
+        out += "duplicate of line ";
+        out += std::to_string(qso.duplicateOf);
+        return;
+    case Reason::Exchange:
+        if (qso.exchange.empty()) {
+            out += qso.lineEndsBeforeExchange ? "line ends before the received exchange (column 55)"
+                                              : "no received exchange";
+            return;
+        }
+        out += "exchange ";
+        appendQuoted(out, qso.exchange);
+        out += " from ";
+        appendShown(out, qso.workedCall);
+        switch (qso.expected) {
+        case ExpectedExchange::ProvinceLetter:
+            out += " is no province letter";
+            return;
+        case ExpectedExchange::SerialNumber:
+            out += " is no serial number";
+            return;
+        case ExpectedExchange::DistrictCode:
+            out += " is no district code";
+            return;
+        }
+        return;
+    case Reason::Category:
+        if (qso.bandOffCategory) {
+            out += infoOf(*qso.bandOffCategory).name;
+            if (m_rtty) {
+                out += " is no band of the RTTY contest";
+            } else {
+                out += " is no band";
+                out += m_ofThisEntry;
+            }
+        }
+        if (!qso.modeOffCategory.empty()) {
+            if (qso.bandOffCategory)
+                out += separator;
+            appendShown(out, qso.modeOffCategory);
+            out += " is no mode";
+            out += m_ofThisEntry;
+        }
+        return;
+    case Reason::NoBand:
+        if (qso.frequency.empty()) {
+            out += "no frequency in columns 28-32";
+            return;
+        }
+        out += "frequency ";
+        appendQuoted(out, qso.frequency);
+        out += " is outside the six contest bands (kHz)";
+        return;
+    case Reason::Rules:
+        out += "no points by the rules: a QSO ";
+        switch (qso.rule) {
+        case NoPointsRule::None:
+        case NoPointsRule::BetweenHomeStations:
+            out += "between two home stations";
+            return;
+        case NoPointsRule::BetweenForeignStations:
+            out += "between two foreign stations";
+            return;
+        case NoPointsRule::WithPoland:
+            out += "with a station in Poland";
+            return;
+        case NoPointsRule::WithUaOrEwFrom2025:
+            out += "with UA or EW from 2025";
+            return;
+        }
+        return;
+    case Reason::Unplaced:
+        out += "the country file does not place ";
+        appendShown(out, qso.workedCall);
+        return;
+    }
+}
+
+void ReasonWords::appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const {
+    bool first = true;
+    for (Reason reason : kReasons) {
+        if (!qso.has(reason))
+            continue;
+        if (!first)
+            out += separator;
+        first = false;
+        append(out, reason, qso, separator);
+    }
+}
+
+namespace {
+
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3u;
+    }
+    return hash ^ hash >> 29;
+}
+
+} // namespace
+
+UnscoredQsos::UnscoredQsos(bool rtty, std::string_view category) : m_words(rtty, category) {}
+
+void UnscoredQsos::add(std::int64_t line, const QsoReasons& qso) {
+    const auto qsoLine = static_cast<std::int64_t>(m_reasons.size());
+    if (m_reasons.size() % kBlockLines == 0)
+        m_blockStarts.push_back(m_records.size());
+    if (m_runs.empty() || m_runs.back().line + (qsoLine - m_runs.back().qsoLine) != line)
+        m_runs.push_back({qsoLine, line});
+    m_reasons.push_back(qso.reasons);
+    if (qso.reasons == 0)
+        return;
+    ++m_unscored;
+    for (Reason reason : kReasons) {
+        if (qso.has(reason))
+            ++m_counts[static_cast<std::size_t>(reason)];
+    }
+    // The earlier line as a distance back, which stays small where duplicates are close.
+    if (qso.has(Reason::Duplicate))
+        putNumber(static_cast<std::uint64_t>(std::max<std::int64_t>(0, line - qso.duplicateOf)));
+    if (qso.has(Reason::Exchange)) {
+        m_records.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(qso.expected) |
+                                                      (qso.lineEndsBeforeExchange ? 4u : 0u)));
+        putText(qso.exchange);
+        putText(qso.workedCall);
+    }
+    if (qso.has(Reason::Category)) {
+        m_records.push_back(static_cast<std::uint8_t>(
+            qso.bandOffCategory ? 1 + static_cast<unsigned>(*qso.bandOffCategory) : 0));
+        putText(qso.modeOffCategory);
+    }
+    if (qso.has(Reason::NoBand))
+        putText(qso.frequency);
+    if (qso.has(Reason::Rules))
+        m_records.push_back(static_cast<std::uint8_t>(qso.rule));
+    if (qso.has(Reason::Unplaced))
+        putText(qso.workedCall);
+}
+
+QsoReasons UnscoredQsos::decode(std::uint8_t reasons, std::int64_t line, std::size_t& at) const {
+    QsoReasons qso;
+    qso.reasons = reasons;
+    if (qso.has(Reason::Duplicate))
+        qso.duplicateOf = line - static_cast<std::int64_t>(number(at));
+    if (qso.has(Reason::Exchange)) {
+        const std::uint8_t form = m_records[at++];
+        qso.expected = static_cast<ExpectedExchange>(form & 3u);
+        qso.lineEndsBeforeExchange = (form & 4u) != 0;
+        qso.exchange = text(at);
+        qso.workedCall = text(at);
+    }
+    if (qso.has(Reason::Category)) {
+        if (const std::uint8_t band = m_records[at++]; band != 0)
+            qso.bandOffCategory = static_cast<ContestBand>(band - 1);
+        qso.modeOffCategory = text(at);
+    }
+    if (qso.has(Reason::NoBand))
+        qso.frequency = text(at);
+    if (qso.has(Reason::Rules))
+        qso.rule = static_cast<NoPointsRule>(m_records[at++]);
+    if (qso.has(Reason::Unplaced))
+        qso.workedCall = text(at);
+    return qso;
+}
+
+// Seven bits a byte, the lowest first; the top bit says that another byte follows.
+void UnscoredQsos::putNumber(std::uint64_t number) {
+    while (number >= 0x80) {
+        m_records.push_back(static_cast<std::uint8_t>(number | 0x80));
+        number >>= 7;
+    }
+    m_records.push_back(static_cast<std::uint8_t>(number));
+}
+
+std::uint64_t UnscoredQsos::number(std::size_t& at) const {
+    std::uint64_t number = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const std::uint8_t byte = m_records[at++];
+        number |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return number;
+    }
+}
+
+void UnscoredQsos::putText(std::string_view text) {
+    if ((m_textStarts.size() + 1) * 2 > m_textSlots.size())
+        growTextSlots();
+    const std::size_t mask = m_textSlots.size() - 1;
+    for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = m_textSlots[at];
+        if (slot == 0) {
+            const auto id = static_cast<std::uint32_t>(m_textStarts.size() - 1);
+            m_texts.append(text);
+            m_textStarts.push_back(m_texts.size());
+            m_textSlots[at] = id + 1;
+            putNumber(id);
+            return;
+        }
+        if (textOf(slot - 1) == text) {
+            putNumber(slot - 1);
+            return;
+        }
+    }
+}
+
+std::string_view UnscoredQsos::text(std::size_t& at) const {
+    return textOf(static_cast<std::uint32_t>(number(at)));
+}
+
+std::string_view UnscoredQsos::textOf(std::uint32_t id) const {
+    const std::size_t start = m_textStarts[id];
+    return std::string_view(m_texts).substr(start, m_textStarts[id + 1] - start);
+}
+
+void UnscoredQsos::growTextSlots() {
+    std::vector<std::uint32_t> slots(std::max<std::size_t>(64, m_textSlots.size() * 2), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::uint32_t id = 0; id + 1 < m_textStarts.size(); ++id) {
+        std::size_t at = hashOf(textOf(id)) & mask;
+        while (slots[at] != 0)
+            at = (at + 1) & mask;
+        slots[at] = id + 1;
+    }
+    m_textSlots = std::move(slots);
+}
+
+std::int64_t UnscoredQsos::listingLineOf(std::int64_t qsoLine) const {
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), qsoLine,
+                                        [](std::int64_t qso, const Run& run) { return qso < run.qsoLine; });
+    const Run& run = *std::prev(after);
+    return run.line + (qsoLine - run.qsoLine);
+}
+
+std::int64_t UnscoredQsos::nextWith(Reason reason, std::int64_t qsoLine) const {
+    const std::uint8_t bit = bitOf(reason);
+    const auto has = [&](std::uint8_t reasons) { return (reasons & bit) != 0; };
+    const auto from = m_reasons.begin() + std::clamp<std::int64_t>(qsoLine + 1, 0, qsoLines());
+    if (const auto found = std::find_if(from, m_reasons.end(), has); found != m_reasons.end())
+        return found - m_reasons.begin();
+    const auto found = std::find_if(m_reasons.begin(), from, has);
+    return found != from ? found - m_reasons.begin() : -1;
+}
+
+std::string UnscoredQsos::wordsOf(std::int64_t qsoLine, std::string_view separator) const {
+    const std::uint8_t reasons = reasonsOf(qsoLine);
+    if (reasons == 0)
+        return {};
+    const auto index = static_cast<std::size_t>(qsoLine);
+    const std::size_t blockFirst = index - index % kBlockLines;
+    std::size_t at = m_blockStarts[blockFirst / kBlockLines];
+    for (std::size_t before = blockFirst; before < index; ++before) {
+        if (m_reasons[before] != 0)
+            (void)decode(m_reasons[before], 0, at);
+    }
+    std::string words;
+    m_words.appendAll(words, decode(reasons, listingLineOf(qsoLine), at), separator);
+    return words;
+}
+
+void UnscoredQsos::forEachUnscored(std::string_view separator,
+                                   const std::function<void(std::int64_t, std::string_view)>& visit) const {
+    std::size_t at = 0;
+    std::size_t run = 0;
+    std::string words;
+    for (std::size_t index = 0; index < m_reasons.size(); ++index) {
+        if (m_reasons[index] == 0)
+            continue;
+        const auto qsoLine = static_cast<std::int64_t>(index);
+        while (run + 1 < m_runs.size() && m_runs[run + 1].qsoLine <= qsoLine)
+            ++run;
+        const std::int64_t line = m_runs[run].line + (qsoLine - m_runs[run].qsoLine);
+        words.clear();
+        m_words.appendAll(words, decode(m_reasons[index], line, at), separator);
+        visit(line, words);
+    }
+}
+
+std::size_t UnscoredQsos::bytesUsed() const {
+    return m_reasons.capacity() + m_records.capacity() + m_blockStarts.capacity() * sizeof(std::size_t) +
+           m_runs.capacity() * sizeof(Run) + m_texts.capacity() +
+           m_textStarts.capacity() * sizeof(std::size_t) + m_textSlots.capacity() * sizeof(std::uint32_t);
+}
+
+} // namespace quenlo

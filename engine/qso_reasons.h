@@ -1,0 +1,187 @@
+#pragma once
+
+#include "contest_bands.h"
+#include "contest_score.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlo {
+
+// Why a QSO line scores nothing, in the order its words give them. The tally decides each.
+enum class Reason : std::uint8_t {
+    Duplicate, // the same call, band and mode as an earlier QSO (RTTY: call and band)
+    Exchange,  // the received exchange does not fit the station
+    Category,  // a band or mode that the entry does not cover (RTTY: 160m)
+    NoBand,    // the frequency is on none of the contest's bands
+    Rules,     // the rules give it no points, whatever the operator does
+    Unplaced,  // the country file does not place the worked call
+};
+inline constexpr std::size_t kReasonCount = 6;
+inline constexpr std::array<Reason, kReasonCount> kReasons = {
+    Reason::Duplicate, Reason::Exchange, Reason::Category, Reason::NoBand, Reason::Rules, Reason::Unplaced};
+
+// The bit of a reason in a set of them.
+[[nodiscard]] constexpr std::uint8_t bitOf(Reason reason) noexcept {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(reason));
+}
+
+// What a worked station's exchange must be.
+enum class ExpectedExchange : std::uint8_t {
+    ProvinceLetter, // CW/SSB: a home station's province letter
+    SerialNumber,   // from any station that is not at home: 1 to 5 digits
+    DistrictCode,   // RTTY: a home station's one or two letters
+};
+
+// The reasons one QSO line scores nothing for, with the values their words quote. The views
+// are into the listing line (or an UnscoredQsos's texts) and live no longer than it.
+struct QsoReasons {
+    std::uint8_t reasons = 0; // bitOf each reason that applies; none: the QSO scores
+
+    // Duplicate: the listing line of the first QSO with that call, band and mode.
+    std::int64_t duplicateOf = 0;
+    // Exchange and Unplaced: the worked call, without the blanks around it.
+    std::string_view workedCall;
+    // Exchange: what was received, without the blanks around it; empty when nothing was.
+    std::string_view exchange;
+    ExpectedExchange expected = ExpectedExchange::SerialNumber;
+    bool lineEndsBeforeExchange = false; // and the line ended before the exchange's columns
+    // Category: the band that the entry does not cover, and the mode code it does not cover
+    // (empty when it covers the mode).
+    std::optional<ContestBand> bandOffCategory;
+    std::string_view modeOffCategory;
+    // NoBand: the frequency columns, without the blanks around them; empty when they hold none.
+    std::string_view frequency;
+    NoPointsRule rule = NoPointsRule::None; // Rules
+
+    [[nodiscard]] bool has(Reason reason) const { return (reasons & bitOf(reason)) != 0; }
+    void add(Reason reason) { reasons = static_cast<std::uint8_t>(reasons | bitOf(reason)); }
+};
+
+// Appends a piece of the listing as the check's findings quote it: a control character as
+// \xHH, so that what the listing holds is shown, never obeyed (an ESC sequence would drive a
+// terminal).
+void appendShown(std::string& out, std::string_view piece);
+// The same in double quotes.
+void appendQuoted(std::string& out, std::string_view piece);
+
+// Words the reasons of one entry's QSOs, for the check's findings, the preview and
+// quenlo-convert alike: lower case, no full stop, in the listing's Windows-1250 with every
+// quoted piece shown as appendShown shows it.
+//   duplicate of line 12
+//   exchange "9 K" from SP5ABC is no province letter     (no serial number, no district code;
+//                                                          no received exchange)
+//   20m is no band of this entry (SO 40M CW)             (160m is no band of the RTTY contest;
+//                                                          PH is no mode of this entry (...))
+//   frequency "10100" is outside the six contest bands (kHz)   (no frequency in columns 28-32)
+//   no points by the rules: a QSO between two home stations
+//   the country file does not place K9ZZZ/XY
+class ReasonWords {
+public:
+    // `category` is the entry's CATEGORY value, which a band or mode off the entry names.
+    ReasonWords(bool rtty, std::string_view category);
+
+    // The words of one reason of `qso`, which must have it. Category gives the band's words,
+    // then the mode's, joined by `separator`, when both apply.
+    void append(std::string& out, Reason reason, const QsoReasons& qso, std::string_view separator) const;
+    // The words of every reason of `qso`, in the order of Reason, joined by `separator`.
+    void appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const;
+
+    [[nodiscard]] bool isRtty() const { return m_rtty; }
+
+private:
+    bool m_rtty;
+    std::string m_ofThisEntry; // " of this entry (SO 40M CW)"
+};
+
+// The reasons of every QSO line of a listing that scores nothing, kept for showing later,
+// and which listing line each QSO line of the log comes from. Filled in listing order by the
+// check's pass (checkListing), read by the preview and by quenlo-convert.
+//
+// Made for a log of a million lines: a QSO line costs a byte, and one that scores nothing a
+// few more, as its values are kept once each (a call that fails a thousand times is stored
+// once). Reading a line's reasons decodes at most a few hundred records; the counts and
+// whether a line scores are at hand.
+class UnscoredQsos {
+public:
+    // QSO lines are counted from 0, in the order of the log.
+    UnscoredQsos() : UnscoredQsos(false, {}) {}
+    // Worded by ReasonWords(rtty, category).
+    UnscoredQsos(bool rtty, std::string_view category);
+
+    // The next QSO line, from listing line `line` (after the line of the one before), with its
+    // reasons; a QSO line that scores has none. Allocates now and then, and throws what the
+    // allocation throws.
+    void add(std::int64_t line, const QsoReasons& qso);
+
+    [[nodiscard]] std::int64_t qsoLines() const { return static_cast<std::int64_t>(m_reasons.size()); }
+    // How many QSO lines score nothing for `reason`; and for any reason.
+    [[nodiscard]] std::int64_t count(Reason reason) const {
+        return m_counts[static_cast<std::size_t>(reason)];
+    }
+    [[nodiscard]] std::int64_t unscored() const { return m_unscored; }
+
+    // The reasons of QSO line `qsoLine` (0 to qsoLines() - 1) as a set of bitOf.
+    [[nodiscard]] std::uint8_t reasonsOf(std::int64_t qsoLine) const {
+        return m_reasons[static_cast<std::size_t>(qsoLine)];
+    }
+    // The listing line that QSO line `qsoLine` comes from.
+    [[nodiscard]] std::int64_t listingLineOf(std::int64_t qsoLine) const;
+    // The first QSO line after `qsoLine` with `reason`, wrapping past the last to the first
+    // (and so to `qsoLine` itself when it is the only one); -1 when no line has it. -1 for
+    // `qsoLine` starts at the first.
+    [[nodiscard]] std::int64_t nextWith(Reason reason, std::int64_t qsoLine) const;
+
+    // The words of the reasons of QSO line `qsoLine`, joined by `separator`; empty for a QSO
+    // line that scores.
+    [[nodiscard]] std::string wordsOf(std::int64_t qsoLine, std::string_view separator) const;
+    // Each QSO line that scores nothing, in order: its listing line and its reasons' words
+    // joined by `separator`. The words live only for the call.
+    void forEachUnscored(std::string_view separator,
+                         const std::function<void(std::int64_t line, std::string_view words)>& visit) const;
+
+    // The memory held, in bytes, besides the object itself.
+    [[nodiscard]] std::size_t bytesUsed() const;
+
+private:
+    // A record's values are read back in the order they were written; `at` moves past them.
+    QsoReasons decode(std::uint8_t reasons, std::int64_t line, std::size_t& at) const;
+    void putNumber(std::uint64_t number);
+    [[nodiscard]] std::uint64_t number(std::size_t& at) const;
+    void putText(std::string_view text);
+    [[nodiscard]] std::string_view text(std::size_t& at) const;
+    [[nodiscard]] std::string_view textOf(std::uint32_t id) const;
+    void growTextSlots();
+
+    // QSO lines come in blocks of this many: where each block's records start is kept, so
+    // that one line's record is found by decoding no more than a block's.
+    static constexpr std::size_t kBlockLines = 256;
+
+    ReasonWords m_words;
+    std::vector<std::uint8_t> m_reasons; // per QSO line: its reasons as bits
+    std::vector<std::uint8_t> m_records; // per unscored QSO line: its values, in the order of Reason
+    std::vector<std::size_t> m_blockStarts;
+    // Where the listing lines of QSO lines leave the run of their predecessors (a blank line
+    // between them): the first QSO line of each run and its listing line.
+    struct Run {
+        std::int64_t qsoLine;
+        std::int64_t line;
+    };
+    std::vector<Run> m_runs;
+    std::array<std::int64_t, kReasonCount> m_counts{};
+    std::int64_t m_unscored = 0;
+
+    // The texts the records quote, each kept once: their bytes one after another, where each
+    // starts (and one more entry, the end), and an open-addressed table of their ids + 1 by
+    // their hash, at most half full.
+    std::string m_texts;
+    std::vector<std::size_t> m_textStarts{0};
+    std::vector<std::uint32_t> m_textSlots;
+};
+
+} // namespace quenlo
