@@ -318,12 +318,14 @@ void TForm1::Button3Click() {
     }
     std::string outputPath;
     std::optional<quenlo::gui::ScoreSummary> summary;
+    // The reasons stay for the preview; the tally goes before it.
+    quenlo::UnscoredQsos unscored = quenlo::unscoredQsosFor(entry);
     {
         const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
         quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
         if (!scoreWithoutCountryFileAccepted(entry, score, countries))
             return;
-        const std::optional<quenlo::ListingCheckCount> checked = listingAccepted(entry, score);
+        const std::optional<quenlo::ListingCheckCount> checked = listingAccepted(entry, score, unscored);
         if (!checked)
             return;
         // "0" or nothing in the field asks for the computed score; a typed number stands. The
@@ -346,7 +348,8 @@ void TForm1::Button3Click() {
                           MessageIcon::Information);
     if (m_preview)
         m_preview->showLog(outputPath,
-                           quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)), summary);
+                           quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)), summary,
+                           std::move(unscored));
 }
 
 quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntry& entry) const {
@@ -376,13 +379,14 @@ bool TForm1::scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry,
 }
 
 std::optional<quenlo::ListingCheckCount> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
-                                                                 quenlo::ContestScore& score) {
+                                                                 quenlo::ContestScore& score,
+                                                                 quenlo::UnscoredQsos& unscored) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
     quenlo::gui::ListingFindings findings;
-    const quenlo::ListingCheckCount count =
-        quenlo::checkListing(entry.sourcePath, entry, score,
-                             [&findings](const quenlo::Finding& finding) { findings.add(finding); });
+    const quenlo::ListingCheckCount count = quenlo::checkListing(
+        entry.sourcePath, entry, score,
+        [&findings](const quenlo::Finding& finding) { findings.add(finding); }, &unscored);
     findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
         return count;

@@ -14,7 +14,8 @@ class TForm1;
 }
 namespace quenlo {
 class ContestScore;
-}
+class UnscoredQsos;
+} // namespace quenlo
 namespace quenlo::data {
 struct CountryFileChoice;
 }
@@ -79,12 +80,13 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Checks the listing before it is converted, tallying its score into `score`; with
-    // findings, the operator decides in a warning box whether to go on. What the check read
-    // (the listing's stamp and lines), for the conversion to find again and go by; nothing
-    // when the operator cancels.
+    // Checks the listing before it is converted, tallying its score into `score` and the
+    // reasons its QSO lines score nothing for into `unscored`; with findings, the operator
+    // decides in a warning box whether to go on. What the check read (the listing's stamp and
+    // lines), for the conversion to find again and go by; nothing when the operator cancels.
     std::optional<quenlo::ListingCheckCount> listingAccepted(const quenlo::ContestEntry& entry,
-                                                             quenlo::ContestScore& score);
+                                                             quenlo::ContestScore& score,
+                                                             quenlo::UnscoredQsos& unscored);
     // The country file that the entry's score needs: read only for a home station's CW or
     // phone log, which alone asks where its worked calls are.
     [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;

@@ -3,12 +3,19 @@
 #include "find_bar.h"
 #include "form_design.h"
 #include "log_view.h"
+#include "qso_marks.h"
 #include "quenlo_texts.h"
 #include "ui_Unit9.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <climits>
 
 namespace texts = quenlo::gui::texts;
 
@@ -21,6 +28,12 @@ constexpr std::int64_t quenlo::BandTally::*kTallyColumns[] = {
 static_assert(std::size(kTallyColumns) == std::size(texts::kScoreColumns));
 constexpr int kPointsColumn = 2;
 constexpr int kMultipliersColumn = 3;
+
+// A text of the table with %n in it, for `count`: the pair's first text for 1.
+QString counted(const char* const (&texts)[2], std::int64_t count) {
+    const auto n = static_cast<int>(std::min<std::int64_t>(count, INT_MAX));
+    return QCoreApplication::translate("quenlo::gui::texts", count == 1 ? texts[0] : texts[1], nullptr, n);
+}
 
 } // namespace
 
@@ -68,13 +81,34 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
     // Shown with a conversion's summary only.
     m_ui->ScorePanel->hide();
+
+    m_reasonButtons = {m_ui->DuplicateReason, m_ui->ExchangeReason, m_ui->CategoryReason,
+                       m_ui->NoBandReason,    m_ui->RulesReason,    m_ui->UnplacedReason};
+    for (std::size_t i = 0; i < m_reasonButtons.size(); ++i) {
+        QPushButton* button = m_reasonButtons[i];
+        // Alt+1 to Alt+6, in the order of the buttons, apart from them: a button's text sets
+        // its own shortcut. Without QSO lines of its reason, the key finds no line to go to.
+        auto* shortcut = new QShortcut(
+            QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))), this);
+        button->setToolTip(QString::fromUtf8(texts::kReasonButtonTip)
+                               .arg(shortcut->key().toString(QKeySequence::NativeText)));
+        button->hide();
+        const quenlo::Reason reason = quenlo::kReasons[i];
+        connect(button, &QPushButton::clicked, this, [this, reason] { selectNext(reason); });
+        connect(shortcut, &QShortcut::activated, this, [this, reason] { selectNext(reason); });
+    }
 }
 
 TForm9::~TForm9() = default;
 
 void TForm9::showLog(const std::string& path, const QString& callSign,
-                     const std::optional<quenlo::gui::ScoreSummary>& summary) {
+                     const std::optional<quenlo::gui::ScoreSummary>& summary, quenlo::UnscoredQsos unscored) {
     m_ui->Memo1->loadFile(path);
+    // The new text has dropped the old marks.
+    m_marks = std::make_unique<quenlo::gui::QsoMarks>(m_ui->Memo1->document(), std::move(unscored));
+    if (m_marks->fitsTheLog())
+        m_ui->Memo1->setMarks(m_marks.get());
+    showReasonButtons();
     setWindowTitle(callSign);
     if (summary)
         showSummary(*summary);
@@ -98,6 +132,26 @@ void TForm9::showSummary(const quenlo::gui::ScoreSummary& summary) {
     const bool scored = summary.computed.has_value();
     table.setColumnHidden(kPointsColumn, !scored);
     table.setColumnHidden(kMultipliersColumn, !scored);
+}
+
+void TForm9::showReasonButtons() {
+    for (std::size_t i = 0; i < m_reasonButtons.size(); ++i) {
+        const std::int64_t count = m_marks ? m_marks->count(quenlo::kReasons[i]) : 0;
+        if (count != 0)
+            m_reasonButtons[i]->setText(counted(texts::kReasonButtons[i], count));
+        m_reasonButtons[i]->setVisible(count != 0);
+    }
+}
+
+void TForm9::selectNext(quenlo::Reason reason) {
+    quenlo::gui::LogView& view = *m_ui->Memo1;
+    const quenlo::gui::PreviewDocument& document = view.document();
+    const qsizetype line = m_marks ? m_marks->nextLine(reason, document.lineOf(view.cursorPosition())) : -1;
+    if (line < 0)
+        return;
+    // Without its line break: the cursor stays on the line, so the next jump starts after it.
+    view.setSelection(document.lineStart(line), document.lineEnd(line));
+    view.setFocus();
 }
 
 bool TForm9::eventFilter(QObject* watched, QEvent* event) {

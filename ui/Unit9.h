@@ -1,9 +1,11 @@
 #pragma once
 
+#include "qso_reasons.h"
 #include "score_summary.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +15,10 @@ class TForm9;
 }
 namespace quenlo::gui {
 class FindBar;
-}
+class QsoMarks;
+} // namespace quenlo::gui
 class QKeyEvent;
+class QPushButton;
 
 // The preview window: the Cabrillo file just written, read back from disk, read-only.
 // Created hidden; closing it only hides it.
@@ -29,11 +33,15 @@ public:
     // returned them) as Windows-1250 text, one line of the area per line of the file, takes
     // `callSign` as the caption, then shows the window and brings it to the front.
     // With `summary`, the claimed score's line and its table by band show under the text
-    // area; without one, neither does.
+    // area; without one, neither does. `unscored`, from the check's pass over the listing
+    // that the file was written from, marks the QSO lines that score nothing, and a button
+    // beside the table for each reason with QSO lines moves to the next of them; a file whose
+    // QSO lines are not the listing's is marked nowhere.
     // Throws quenlo::IoError when the file cannot be read; the area is then left empty and
     // the caption, summary and visibility are as they were.
     void showLog(const std::string& path, const QString& callSign,
-                 const std::optional<quenlo::gui::ScoreSummary>& summary = std::nullopt);
+                 const std::optional<quenlo::gui::ScoreSummary>& summary = std::nullopt,
+                 quenlo::UnscoredQsos unscored = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +51,15 @@ private:
     // True when the key was handled here and must go no further.
     bool Memo1KeyPress(const QKeyEvent& key);
     void showSummary(const quenlo::gui::ScoreSummary& summary);
+    void showReasonButtons();
+    // Selects the whole of the next QSO line after the cursor's that scores nothing for
+    // `reason`, wrapping at the end.
+    void selectNext(quenlo::Reason reason);
 
     std::unique_ptr<Ui::TForm9> m_ui;
     // Under the text area, hidden until Ctrl+F.
     quenlo::gui::FindBar* m_findBar;
+    // In the order of quenlo::Reason.
+    std::array<QPushButton*, quenlo::kReasonCount> m_reasonButtons;
+    std::unique_ptr<quenlo::gui::QsoMarks> m_marks;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +24,9 @@ namespace {
 constexpr qreal kMargin = 4;
 // Laid-out lines kept: a few screens' worth.
 constexpr int kCachedLayouts = 512;
+// The marks' margin, as wide as a line is high, and its dot's diameter in it.
+constexpr qreal kMarkMargin = 1.0;
+constexpr qreal kMarkDot = 0.4;
 
 } // namespace
 
@@ -62,6 +66,8 @@ void LogView::replaceDocument(PreviewDocument document) {
         QAccessible::updateAccessibility(&removed);
     }
     m_document = std::move(document);
+    // Marks belong to the text they were made for.
+    m_marks = nullptr;
     m_anchor = m_position = 0;
     m_goalX = -1;
     layoutsChanged();
@@ -70,6 +76,11 @@ void LogView::replaceDocument(PreviewDocument document) {
         QAccessibleTextInsertEvent inserted(this, 0, toPlainText());
         QAccessible::updateAccessibility(&inserted);
     }
+}
+
+void LogView::setMarks(const LineMarks* marks) {
+    m_marks = marks;
+    layoutsChanged();
 }
 
 void LogView::setSelection(qsizetype anchor, qsizetype position) {
@@ -118,8 +129,22 @@ qsizetype LogView::topLine() const {
     return std::clamp<qsizetype>(verticalScrollBar()->value(), 0, lineCount() - 1);
 }
 
+qreal LogView::textLeft() const {
+    return kMargin + (m_marks ? kMarkMargin * fontMetrics().height() : 0);
+}
+
 qreal LogView::textWidth() const {
-    return std::max<qreal>(1, viewport()->width() - 2 * kMargin);
+    return std::max<qreal>(1, viewport()->width() - textLeft() - kMargin);
+}
+
+qsizetype LogView::lineAtY(qreal y) const {
+    qreal top = kMargin;
+    for (qsizetype line = topLine(); line < lineCount() && top < viewport()->height(); ++line) {
+        top += heightOf(line);
+        if (y < top)
+            return line;
+    }
+    return -1;
 }
 
 const QTextLayout& LogView::layoutOf(qsizetype line) const {
@@ -185,7 +210,7 @@ QRect LogView::cursorRect(qsizetype offset) const {
     const QTextLayout& layout = layoutOf(line);
     const int column = static_cast<int>(offset - lineStart(line));
     const QTextLine row = layout.lineForTextPosition(column);
-    const qreal x = kMargin + row.cursorToX(column);
+    const qreal x = textLeft() + row.cursorToX(column);
     return QRectF(x, y + row.y(), 1, row.height()).toAlignedRect();
 }
 
@@ -205,7 +230,7 @@ qsizetype LogView::offsetAt(QPoint point) const {
     int rowIndex = 0;
     while (rowIndex + 1 < layout.lineCount() && y >= layout.lineAt(rowIndex + 1).y())
         ++rowIndex;
-    const qreal x = point.x() - kMargin;
+    const qreal x = point.x() - textLeft();
     const int column = y >= heightOf(line) ? layout.text().size() : layout.lineAt(rowIndex).xToCursor(x);
     return lineStart(line) + column;
 }
@@ -238,6 +263,8 @@ void LogView::paintEvent(QPaintEvent*) {
     const qsizetype from = selectionStart();
     const qsizetype to = selectionEnd();
     const bool caret = hasFocus();
+    const QColor markedText = colours.color(QPalette::Disabled, QPalette::Text);
+    const qreal dot = kMarkDot * fontMetrics().height();
     qreal y = kMargin;
     for (qsizetype line = topLine(); line < lineCount() && y < viewport()->height(); ++line) {
         const qsizetype start = lineStart(line);
@@ -249,7 +276,19 @@ void LogView::paintEvent(QPaintEvent*) {
             selections.append({static_cast<int>(first - start), static_cast<int>(last - first), selected});
         }
         const QTextLayout& layout = layoutOf(line);
-        const QPointF origin(kMargin, y);
+        const QPointF origin(textLeft(), y);
+        const bool marked = m_marks && m_marks->isMarked(line);
+        if (marked) {
+            // Beside the line's first row.
+            const qreal middle = y + layout.lineAt(0).height() / 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(markedText);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawEllipse(QPointF((kMargin + textLeft()) / 2, middle), dot / 2, dot / 2);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setBrush(Qt::NoBrush);
+        }
+        painter.setPen(marked ? markedText : colours.color(QPalette::Text));
         layout.draw(&painter, origin, selections);
         if (caret && m_position >= start && m_position <= end)
             layout.drawCursor(&painter, origin, static_cast<int>(m_position - start));
@@ -270,6 +309,20 @@ void LogView::changeEvent(QEvent* event) {
 
 void LogView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+bool LogView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const qsizetype line = m_marks ? lineAtY(help->pos().y()) : -1;
+    if (line < 0 || !m_marks->isMarked(line)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), m_marks->tipOf(line), viewport());
+    return true;
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {

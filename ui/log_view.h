@@ -15,6 +15,17 @@ class QTextLayout;
 
 namespace quenlo::gui {
 
+// Marks beside a LogView's lines, kept apart from its document: the view asks only about the
+// lines it paints, and about the one under the pointer for its tip.
+class LineMarks {
+public:
+    virtual ~LineMarks() = default;
+    // Whether line `line` of the view's document stands apart.
+    [[nodiscard]] virtual bool isMarked(qsizetype line) const = 0;
+    // What the tip over a marked line says.
+    [[nodiscard]] virtual QString tipOf(qsizetype line) const = 0;
+};
+
 // A read-only view of a PreviewDocument, made for logs of a million lines: it lays out only
 // the lines it paints, so a file shows in about the time it takes to read it.
 //
@@ -36,6 +47,13 @@ public:
     // Replaces the text, every line break kept; characters that Windows-1250 lacks become '?'.
     void setPlainText(const QString& text);
     void clear();
+
+    // Draws the lines that `marks` marks in the palette's disabled text colour, with a dot in
+    // a margin on their left, and shows their tip when the pointer rests on one; nullptr for
+    // none. The caller keeps `marks` alive while it is set; a new text drops it. Selecting,
+    // copying, find and the accessible text are the same with marks or without.
+    void setMarks(const LineMarks* marks);
+    [[nodiscard]] const LineMarks* marks() const { return m_marks; }
 
     [[nodiscard]] const PreviewDocument& document() const { return m_document; }
     // The whole text, lines joined by "\n".
@@ -81,6 +99,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     enum class Move {
@@ -117,6 +136,10 @@ private:
     [[nodiscard]] const QTextLayout& layoutOf(qsizetype line) const;
     [[nodiscard]] qreal heightOf(qsizetype line) const;
     [[nodiscard]] qreal textWidth() const;
+    // Where the text starts: after the margin, and after the marks' margin while there are marks.
+    [[nodiscard]] qreal textLeft() const;
+    // The line whose rows are at `y` in the viewport; -1 below the last.
+    [[nodiscard]] qsizetype lineAtY(qreal y) const;
     // The first line to show so that the top `height` pixels of `line` end at the
     // viewport's bottom edge.
     [[nodiscard]] qsizetype topShowingAtBottom(qsizetype line, qreal height) const;
@@ -134,6 +157,7 @@ private:
     QElapsedTimer m_sinceDoubleClick;
     QPoint m_doubleClickPoint;
     mutable QCache<qsizetype, QTextLayout> m_layouts;
+    const LineMarks* m_marks = nullptr;
 };
 
 } // namespace quenlo::gui

@@ -10,11 +10,28 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using quenlo::gui::LogView;
+
+namespace {
+
+// Marks every third line, and notes each line it is asked about.
+class EveryThirdLine final : public quenlo::gui::LineMarks {
+public:
+    bool isMarked(qsizetype line) const override {
+        asked.append(line);
+        return line % 3 == 0;
+    }
+    QString tipOf(qsizetype line) const override { return QStringLiteral("tip %1").arg(line); }
+    mutable QList<qsizetype> asked;
+};
+
+} // namespace
 
 class TestLogView : public QObject {
     Q_OBJECT
@@ -32,6 +49,8 @@ private slots:
     void contextMenu_copyOnlyWithSelectionAndSelectAll();
     void cursorKeys_keepCursorInView();
     void accessible_readOnlyTextWithSelection();
+    void marks_askedForThePaintedLinesOnly();
+    void marks_drawTheLineApartAndLeaveTheTextAsItIs();
 
 private:
     void load(const QByteArray& bytes);
@@ -240,6 +259,73 @@ void TestLogView::accessible_readOnlyTextWithSelection() {
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(10, 16));
     QCOMPARE(text->offsetAtPoint(text->characterRect(20).center()), 20);
+}
+
+void TestLogView::marks_askedForThePaintedLinesOnly() {
+    QByteArray bytes;
+    for (int line = 0; line < 100000; ++line)
+        bytes += "QSO: line " + QByteArray::number(line) + "\r\n";
+    load(bytes);
+    EveryThirdLine marks;
+    m_view->setMarks(&marks);
+    const qsizetype screen = m_view->viewport()->height() / m_view->fontMetrics().lineSpacing() + 1;
+    m_view->viewport()->repaint();
+    QVERIFY(!marks.asked.isEmpty());
+    QVERIFY(*std::max_element(marks.asked.begin(), marks.asked.end()) <= screen);
+
+    marks.asked.clear();
+    QTest::keyClick(m_view.get(), Qt::Key_End, Qt::ControlModifier);
+    m_view->viewport()->repaint();
+    QVERIFY(!marks.asked.isEmpty());
+    QVERIFY(*std::min_element(marks.asked.begin(), marks.asked.end()) >= 100000 - screen);
+
+    // A new text drops the marks that were made for the old one.
+    load("QSO: another log\r\n");
+    QCOMPARE(m_view->marks(), nullptr);
+}
+
+void TestLogView::marks_drawTheLineApartAndLeaveTheTextAsItIs() {
+    load("QSO: marked XXXXXXXXXXXXXXXX\r\nQSO: plain XXXXXXXXXXXXXXXXX\r\nEND-OF-LOG:\r\n");
+    EveryThirdLine marks;
+    m_view->setMarks(&marks);
+    // From after the caret, which stands at the start.
+    const QRect marked = m_view->cursorRect(1).united(m_view->cursorRect(28));
+    const QRect plain = m_view->cursorRect(30).united(m_view->cursorRect(57));
+    QVERIFY(m_view->cursorRect(0).left() > 8); // the text moved right of the marks' margin
+
+    // The marked line's text in the disabled colour, with a dot left of it; the other as before.
+    const QImage image = m_view->viewport()->grab().toImage();
+    const auto darkest = [&](QRect area) {
+        int lightness = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = std::max(0, area.left()); x <= area.right(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    const int disabled = m_view->palette().color(QPalette::Disabled, QPalette::Text).lightness();
+    QVERIFY(darkest(marked) >= disabled - 2);
+    QVERIFY(darkest(plain) < disabled - 40);
+    const QRect margin(0, marked.top(), m_view->cursorRect(0).left() - 1, marked.height());
+    QVERIFY(darkest(margin) < 200);
+    QCOMPARE(darkest(margin.translated(0, plain.top() - marked.top())), 255);
+
+    // Clicks, copying and assistive tools see the file's text where it is drawn.
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, m_view->cursorRect(7).center());
+    QCOMPARE(m_view->selectedText(), QString("marked"));
+    QCOMPARE(m_view->toPlainText(),
+             QString("QSO: marked XXXXXXXXXXXXXXXX\nQSO: plain XXXXXXXXXXXXXXXXX\nEND-OF-LOG:"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_view.get());
+    QCOMPARE(accessible->textInterface()->offsetAtPoint(
+                 m_view->viewport()->mapToGlobal(m_view->cursorRect(40).center() + QPoint(1, 0))),
+             40);
+
+    // The tip of a marked line, and none over another.
+    QHelpEvent overMarked(QEvent::ToolTip, marked.center(), m_view->viewport()->mapToGlobal(marked.center()));
+    QCoreApplication::sendEvent(m_view->viewport(), &overMarked);
+    QTRY_COMPARE(QToolTip::text(), QString("tip 0"));
+    QHelpEvent overPlain(QEvent::ToolTip, plain.center(), m_view->viewport()->mapToGlobal(plain.center()));
+    QCoreApplication::sendEvent(m_view->viewport(), &overPlain);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestLogView)

@@ -1,0 +1,72 @@
+#include "qso_marks.h"
+
+#include "quenlo_texts.h"
+#include "windows1250.h"
+
+#include <utility>
+
+namespace quenlo::gui {
+namespace {
+
+// What a conversion writes at the start of every QSO line, and as the log's last line.
+const QString kQsoTag = QStringLiteral("QSO: ");
+const QString kEndOfLog = QStringLiteral("END-OF-LOG:");
+
+QString lineText(const PreviewDocument& document, qsizetype line) {
+    return document.text(document.lineStart(line), document.lineEnd(line));
+}
+
+} // namespace
+
+QsoMarks::QsoMarks(const PreviewDocument& document, UnscoredQsos unscored) : m_unscored(std::move(unscored)) {
+    const qsizetype qsoLines = m_unscored.qsoLines();
+    // The header names no tag that a QSO line starts with: the first line that starts so is
+    // the first QSO line.
+    qsizetype first = 0;
+    while (first < document.lineCount() && !lineText(document, first).startsWith(kQsoTag)) {
+        if (lineText(document, first) == kEndOfLog)
+            break;
+        ++first;
+    }
+    // The QSO lines run on to the last line, END-OF-LOG:, which a final line break may follow.
+    qsizetype end = document.lineCount() - 1;
+    if (end > 0 && document.lineStart(end) == document.lineEnd(end))
+        --end;
+    const bool fits = qsoLines > 0 && first + qsoLines == end && lineText(document, end) == kEndOfLog &&
+                      lineText(document, end - 1).startsWith(kQsoTag);
+    if (fits)
+        m_firstQsoLine = first;
+}
+
+std::int64_t QsoMarks::qsoLineOf(qsizetype line) const {
+    return static_cast<std::int64_t>(line - m_firstQsoLine);
+}
+
+bool QsoMarks::isMarked(qsizetype line) const {
+    if (!fitsTheLog())
+        return false;
+    const std::int64_t qso = qsoLineOf(line);
+    return qso >= 0 && qso < m_unscored.qsoLines() && m_unscored.reasonsOf(qso) != 0;
+}
+
+QString QsoMarks::tipOf(qsizetype line) const {
+    if (!isMarked(line))
+        return {};
+    const std::int64_t qso = qsoLineOf(line);
+    return QString::fromUtf8(texts::kUnscoredTip)
+        .arg(QString::number(m_unscored.listingLineOf(qso)),
+             text::fromWindows1250(QByteArray::fromStdString(m_unscored.wordsOf(qso, "\n"))));
+}
+
+std::int64_t QsoMarks::count(Reason reason) const {
+    return fitsTheLog() ? m_unscored.count(reason) : 0;
+}
+
+qsizetype QsoMarks::nextLine(Reason reason, qsizetype line) const {
+    if (!fitsTheLog())
+        return -1;
+    const std::int64_t qso = m_unscored.nextWith(reason, qsoLineOf(line));
+    return qso < 0 ? -1 : m_firstQsoLine + static_cast<qsizetype>(qso);
+}
+
+} // namespace quenlo::gui

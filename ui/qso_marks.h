@@ -1,0 +1,41 @@
+#pragma once
+
+#include "log_view.h"
+#include "preview_document.h"
+#include "qso_reasons.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace quenlo::gui {
+
+// The preview's marks: the QSO lines of a written log that score nothing, and why, as the
+// check's pass that scored the listing for this conversion handed them over. The log's QSO
+// lines follow its header, one for each QSO line of the listing, in order; a log whose QSO
+// lines are not the listing's (one the window did not just write) is marked nowhere.
+class QsoMarks final : public LineMarks {
+public:
+    // The marks of `document`, the log written from the listing whose QSO lines `unscored`
+    // holds. Looks at the log's header and its last lines only.
+    QsoMarks(const PreviewDocument& document, UnscoredQsos unscored);
+
+    // Whether the log is the one the reasons are for: else nothing is marked or counted.
+    [[nodiscard]] bool fitsTheLog() const { return m_firstQsoLine >= 0; }
+    [[nodiscard]] bool isMarked(qsizetype line) const override;
+    // "Line 57 of the listing scores nothing:" and each reason's words on a line of its own.
+    [[nodiscard]] QString tipOf(qsizetype line) const override;
+    // The QSO lines that score nothing for `reason`.
+    [[nodiscard]] std::int64_t count(Reason reason) const;
+    // The line of the log of the first QSO line after line `line` that scores nothing for
+    // `reason`, wrapping past the last to the first; -1 when none does.
+    [[nodiscard]] qsizetype nextLine(Reason reason, qsizetype line) const;
+
+private:
+    [[nodiscard]] std::int64_t qsoLineOf(qsizetype line) const;
+
+    UnscoredQsos m_unscored;
+    qsizetype m_firstQsoLine = -1; // the log's line of the first QSO line; -1 when it does not fit
+};
+
+} // namespace quenlo::gui
