@@ -127,6 +127,9 @@ struct Options {
     QCommandLineOption summary{"summary",
                                "Print the QSOs, duplicates, points and multipliers by band and the claimed "
                                "score; needs --call."};
+    QCommandLineOption explain{"explain",
+                               "With --summary: after the summary, a line for each QSO that scores nothing, "
+                               "LISTING:LINE: scores nothing: and why."};
     QCommandLineOption cty{"cty",
                            "The country file (cty.csv) that places a home station's worked calls; by default "
                            "cty.csv in Quenlo's data folder, else the system's.",
@@ -388,15 +391,20 @@ data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString&
 }
 
 // The check's pass over the listing with the entry, which tallies the score; each finding to
-// `findings`, or nowhere. `checked` gets the listing as the check read it.
+// `findings`, or nowhere, and the reasons of the QSOs that score nothing to `unscored`, when
+// there is one. `checked` gets the listing as the check read it.
 ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice& countries,
-                        std::FILE* findings, std::optional<platform::FileStamp>* checked = nullptr) {
+                        std::FILE* findings, std::optional<platform::FileStamp>* checked = nullptr,
+                        UnscoredQsos* unscored = nullptr) {
     ContestScore score(entry, data::lookupIn(countries));
     std::string out;
-    const ListingCheckCount count = checkListing(entry.sourcePath, entry, score, [&](const Finding& finding) {
-        if (findings)
-            printFinding(entry.sourcePath, finding, out, findings);
-    });
+    const ListingCheckCount count = checkListing(
+        entry.sourcePath, entry, score,
+        [&](const Finding& finding) {
+            if (findings)
+                printFinding(entry.sourcePath, finding, out, findings);
+        },
+        unscored);
     if (checked)
         *checked = count.listing;
     return score;
@@ -410,6 +418,20 @@ std::string notComputedBecause(const ContestScore& score, const data::CountryFil
     if (lacksCountryFile(why) && !countries.problem.isEmpty())
         words += ": " + countries.problem.toLocal8Bit().toStdString();
     return words;
+}
+
+// One line "LISTING:LINE: scores nothing: REASON; REASON" for each QSO that scores nothing.
+void printExplanation(const std::string& listing, const UnscoredQsos& unscored, std::FILE* stream) {
+    std::string out;
+    unscored.forEachUnscored("; ", [&](std::int64_t line, std::string_view words) {
+        out.assign(listing);
+        out += ':';
+        out += std::to_string(line);
+        out += ": scores nothing: ";
+        appendForTerminal(out, std::string(words));
+        out += '\n';
+        writeBytes(stream, out);
+    });
 }
 
 // The table by band and the claimed score, one line each.
@@ -437,13 +459,20 @@ void printSummary(const ContestScore& score, const data::CountryFileChoice& coun
     writeBytes(stream, out);
 }
 
-// --summary without a conversion: the listing's tally for the entry, whatever the listing holds.
-int summaryOnly(const ContestEntry& entry, const QString& namedCountryFile, bool check) {
+// --summary without a conversion: the listing's tally for the entry, whatever the listing
+// holds; with `explain`, the reasons of each QSO that scores nothing after it.
+int summaryOnly(const ContestEntry& entry, const QString& namedCountryFile, bool check, bool explain) {
     try {
         requireReadableListing(entry.sourcePath);
         const data::CountryFileChoice countries = countryFileFor(entry, namedCountryFile);
-        const ContestScore score = tallyScore(entry, countries, check ? stderr : nullptr);
+        std::optional<UnscoredQsos> unscored;
+        if (explain)
+            unscored = unscoredQsosFor(entry);
+        const ContestScore score =
+            tallyScore(entry, countries, check ? stderr : nullptr, nullptr, unscored ? &*unscored : nullptr);
         printSummary(score, countries, stdout);
+        if (unscored)
+            printExplanation(entry.sourcePath, *unscored, stdout);
         return kWritten;
     } catch (const IoError& failure) {
         return ioFailure(failure);
@@ -460,7 +489,7 @@ int checkOnly(const std::string& listing, ModeChoice mode) {
     }
 }
 
-int convert(ContestEntry entry, bool check, bool summary, const QString& namedCountryFile) {
+int convert(ContestEntry entry, bool check, bool summary, bool explain, const QString& namedCountryFile) {
     try {
         // The window's rules in the window's order. Where the window asks whether the listing
         // exists, a listing that cannot be read is an I/O failure here: exit 1 stays for what
@@ -484,9 +513,13 @@ int convert(ContestEntry entry, bool check, bool summary, const QString& namedCo
         std::optional<ContestScore> score;
         std::optional<platform::FileStamp> checked;
         std::string warning;
+        std::optional<UnscoredQsos> unscored;
+        if (explain)
+            unscored = unscoredQsosFor(entry);
         if (check || summary || asksForComputedScore(entry.claimedScore)) {
             countries = countryFileFor(entry, namedCountryFile);
-            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr, &checked));
+            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr, &checked,
+                                     unscored ? &*unscored : nullptr));
             const bool asked = asksForComputedScore(entry.claimedScore);
             entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
             // No silent zero: the log is written as asked, and the script is told what it claims.
@@ -499,8 +532,11 @@ int convert(ContestEntry entry, bool check, bool summary, const QString& namedCo
         writeBytes(stdout, outputPath + "\n");
         if (!warning.empty())
             printError(warning);
+        // With the summary, where stdout is the path's alone.
         if (summary)
             printSummary(*score, countries, stderr);
+        if (unscored)
+            printExplanation(entry.sourcePath, *unscored, stderr);
         return kWritten;
     } catch (const std::exception& failure) {
         progress.interrupt();
@@ -524,6 +560,7 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
         parser.addOption(*option);
     parser.addOption(options.check);
     parser.addOption(options.summary);
+    parser.addOption(options.explain);
     parser.addOption(options.cty);
     parser.addPositionalArgument(QStringLiteral("LISTING"), QStringLiteral("The listing the logger saved."),
                                  QStringLiteral("LISTING"));
@@ -560,6 +597,10 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
 
     const bool check = parser.isSet(options.check);
     const bool summary = parser.isSet(options.summary);
+    const bool explain = parser.isSet(options.explain);
+    if (explain && !summary)
+        return usageError(
+            QStringLiteral("--explain goes with --summary: it tells why QSOs of the summary score nothing"));
     bool converts = !check && !summary;
     if (summary) {
         for (const QCommandLineOption* option : options.fileOnlyOptions())
@@ -580,11 +621,11 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
         readCallAndScore(parser, options, entry);
         if (trimBlanks(entry.callSign).empty())
             return usageError(QStringLiteral("--summary needs --call: the score depends on the station"));
-        return summaryOnly(entry, namedCountryFile, check);
+        return summaryOnly(entry, namedCountryFile, check, explain);
     }
     if (const std::optional<QString> problem = readTexts(parser, options, entry))
         return usageError(*problem);
-    return convert(entry, check, summary, namedCountryFile);
+    return convert(entry, check, summary, explain, namedCountryFile);
 }
 
 } // namespace quenlo::cli

@@ -83,6 +83,8 @@ private slots:
     void readOnlyLog_failsAndStays();
     void findings_quoteTheListingInTheTerminalsLetters();
     void summary_talliesTheScoreByTheRules();
+    void explain_saysWhyEachQsoScoresNothing_data();
+    void explain_saysWhyEachQsoScoresNothing();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -267,6 +269,11 @@ void TestQuenloConvert::commandLine_data() {
     QTest::newRow("score that is not digits")
         << "home_phone.txt" << station + QStringList{"--score", "12a", "%D/home_phone.txt"} << 2 << ""
         << "quenlo-convert: --score takes digits only, not '12a'\n" + tryHelp << QStringList{};
+    QTest::newRow("explain without the summary")
+        << "home_phone.txt" << station + QStringList{"--explain", "%D/home_phone.txt"} << 2 << ""
+        << "quenlo-convert: --explain goes with --summary: it tells why QSOs of the summary score nothing\n" +
+               tryHelp
+        << QStringList{};
     QTest::newRow("no arguments") << "home_phone.txt" << QStringList{} << 2 << ""
                                   << "quenlo-convert: no LISTING and no options\n" + tryHelp << QStringList{};
     QTest::newRow("no listing to convert")
@@ -741,6 +748,108 @@ void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
     outcome = runCli(station + QStringList{"--score", "1234", path});
     QCOMPARE(outcome.err, QByteArray());
     QVERIFY(contentOf(outcome.out.trimmed()).contains("\r\nCLAIMED-SCORE: 1234\r\n"));
+}
+
+void TestQuenloConvert::explain_saysWhyEachQsoScoresNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QByteArray>("explained"); // each line after LISTING
+
+    const auto qso = [](const char* date, const char* frequency, const char* token, const char* call,
+                        const char* exchange) {
+        return "   157  " + QByteArray(date).leftJustified(10) + " 0712    " +
+               QByteArray(frequency).rightJustified(5) + " " + token + QByteArray(call).leftJustified(14) +
+               " 59  59 " + QByteArray(exchange).leftJustified(6) + "\r\n";
+    };
+    const QString cty = QUENLO_TEST_DATA "/cty_fixture.csv";
+    const char* const day = "2004-04-04";
+
+    QTest::newRow("CW/SSB, foreign")
+        << QStringList{"--call", "DL9ZZZ", "--mode", "phone"}
+        << qso(day, "7085", "SSB ", "SP5AAA", "R") + qso("", "7086", "SSB ", "SP5AAA", "R") +
+               qso("", "7087", "SSB ", "SP6BBB", "9 K") + qso("", "7020", "CW  ", "SP7CCC", "R") +
+               qso("", "10100", "SSB ", "SP8DDD", "R") + qso("", "7090", "SSB ", "DL1ABC", "001") + "\r\n" +
+               qso("", "7091", "SSB ", "sp5aaa", "12")
+        << QByteArray(":2: scores nothing: duplicate of line 1\n"
+                      ":3: scores nothing: exchange \"9 K\" from SP6BBB is no province "
+                      "letter\n"
+                      ":4: scores nothing: CW is no mode of this entry (SO AB PHONE HP)\n"
+                      ":5: scores nothing: frequency \"10100\" is outside the six contest "
+                      "bands (kHz)\n"
+                      ":6: scores nothing: no points by the rules: a QSO between two "
+                      "foreign stations\n"
+                      ":8: scores nothing: duplicate of line 1; exchange \"12\" from sp5aaa "
+                      "is no province letter\n");
+    QTest::newRow("CW/SSB, home")
+        << QStringList{"--call", "SP9ZZZ", "--mode", "cw", "--cty", cty}
+        << qso(day, "7020", "CW  ", "DL1ABC", "001") + qso("", "7021", "CW  ", "DL1ABC", "002") +
+               qso("", "7022", "CW  ", "K1ABC", "R") + qso("", "7085", "SSB ", "DL2XYZ", "001") +
+               qso("", "10100", "CW  ", "DL3ABC", "001") + qso("", "7023", "CW  ", "SP5AAA", "R") +
+               qso("", "7024", "CW  ", "DL1ABC/SP", "001") + qso("", "7025", "CW  ", "QQ9XYZ", "001") +
+               qso("", "7026", "CW  ", "QQ9XYZ", "002")
+        << QByteArray(":2: scores nothing: duplicate of line 1\n"
+                      ":3: scores nothing: exchange \"R\" from K1ABC is no serial number\n"
+                      ":4: scores nothing: PH is no mode of this entry (SO AB CW HP)\n"
+                      ":5: scores nothing: frequency \"10100\" is outside the six contest bands "
+                      "(kHz)\n"
+                      ":6: scores nothing: no points by the rules: a QSO between two home "
+                      "stations\n"
+                      ":7: scores nothing: no points by the rules: a QSO with a station in "
+                      "Poland\n"
+                      ":8: scores nothing: the country file does not place QQ9XYZ\n"
+                      ":9: scores nothing: duplicate of line 8; the country file does not place "
+                      "QQ9XYZ\n");
+    QTest::newRow("RTTY, foreign")
+        << QStringList{"--call", "DL9ZZZ", "--mode", "rtty", "--cty", cty}
+        << qso(day, "7085", "", "SP5AAA", "R") + qso("", "7090", "", "SP5AAA", "MZ") +
+               qso("", "7091", "", "SP6BBB", "12") + qso("", "1830", "", "DL1ABC", "001") +
+               qso("2025-03-15", "7092", "", "UA3ABC", "002") + qso("", "7093", "", "QQ9XYZ", "003") +
+               qso("", "10100", "", "K1ABC", "R")
+        << QByteArray(":2: scores nothing: duplicate of line 1\n"
+                      ":3: scores nothing: exchange \"12\" from SP6BBB is no district code\n"
+                      ":4: scores nothing: 160m is no band of the RTTY contest\n"
+                      ":5: scores nothing: no points by the rules: a QSO with UA or EW from "
+                      "2025\n"
+                      ":6: scores nothing: the country file does not place QQ9XYZ\n"
+                      ":7: scores nothing: exchange \"R\" from K1ABC is no serial number; "
+                      "frequency \"10100\" is outside the six contest bands (kHz)\n");
+    QTest::newRow("RTTY, home") << QStringList{"--call", "SP9ZZZ", "--mode", "rtty", "--cty", cty}
+                                << qso(day, "7085", "", "SP5AAA", "R") +
+                                       qso("", "7090", "", "DL1ABC", "001") +
+                                       qso("2024-12-31", "14085", "", "UA3ABC", "002") +
+                                       qso("", "14086", "", "SP6BBB", "mz") +
+                                       qso("", "14087", "", "SP6BBB", "K")
+                                << QByteArray(":5: scores nothing: duplicate of line 4\n");
+}
+
+// --explain lists each QSO that scores nothing after the summary, with every reason that
+// applies, in the order the reasons have; the summary and the exit code stay as without it.
+void TestQuenloConvert::explain_saysWhyEachQsoScoresNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, listing);
+    QFETCH(QByteArray, explained);
+    const QString path = m_dir->filePath("cli/spdx.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
+    file.close();
+    QByteArray expected;
+    for (const QByteArray& line : explained.split('\n'))
+        if (!line.isEmpty())
+            expected += QFile::encodeName(path) + line + '\n';
+
+    const Outcome summary = runCli(QStringList{"--summary"} + arguments + QStringList{path});
+    const Outcome outcome = runCli(QStringList{"--summary", "--explain"} + arguments + QStringList{path});
+    QCOMPARE(outcome.out, summary.out + expected);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+
+    // With a conversion, after the summary on stderr; stdout keeps the path alone.
+    const Outcome converted =
+        runCli(QStringList{"--summary", "--explain", "--name", "N", "--street", "S", "--province", "R"} +
+               arguments + QStringList{path});
+    QCOMPARE(converted.err, summary.out + expected);
+    QCOMPARE(converted.out.count('\n'), 1);
+    QCOMPARE(converted.exitCode, 0);
 }
 
 QTEST_MAIN(TestQuenloConvert)
