@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The preview with its claimed-score summary, for docs/: a home station's small phone log
 # converted in the Linux build, scored with the system's country file (Debian's
-# hamradio-files, which scripts/deps.sh installs).
+# hamradio-files, which scripts/deps.sh installs); then the same preview with the pointer on
+# a QSO line that scores nothing, its tip showing why.
 #   scripts/screenshots.sh [output folder, docs by default]
 # Runs in a virtual display (xvfb-run) with a configuration and data folder of its own, so
 # nothing the operator keeps is read or changed; needs xdotool and ImageMagick's import.
@@ -20,7 +21,8 @@ work=$(mktemp -d)
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
-# Europe 1 point, elsewhere 3, another home station nothing; a DXCC entity once a band.
+# Europe 1 point, elsewhere 3, another home station nothing; a DXCC entity once a band. QSOs 5,
+# 6 and 11 score nothing: two with home stations and a duplicate.
 qso() { # number date time kHz mode call rst-received exchange
   printf '%6d %11s %s %8s %-3s %-14s%3s %3s %s  \r\n' "$1" "$2" "$3" "$4" "$5" "$6" 59 "$7" "$8"
 }
@@ -66,3 +68,12 @@ xdotool key Return
 preview=$(window SP5ABC)
 sleep 1
 import -window "$preview" "$out/preview-summary.png"
+
+# The pointer on QSO 5, the fifth line after the header's eleven, until its tip shows.
+line_height=13
+xdotool mousemove --window "$preview" 200 $((4 + (11 + 4) * line_height + line_height / 2))
+sleep 2
+import -window root -crop "$(xdotool getwindowgeometry "$preview" | awk '
+  /Position/ { split($2, at, ","); x = at[1]; y = at[2] }
+  /Geometry/ { split($2, size, "x"); print size[1] "x" size[2] "+" x "+" y }')" +repage \
+  "$out/preview-reasons.png"
