@@ -60,7 +60,8 @@ double bestSeconds(const quenlo::ContestEntry& entry, const quenlo::CountryLooku
         quenlo::ContestScore tally(entry, countries);
         for (std::size_t i = 0; i < log.calls.size(); ++i) {
             const auto band = static_cast<ContestBand>(i % quenlo::kBandCount);
-            (void)tally.add({band, i % 4 ? "CW" : "PH", log.calls[i], log.exchanges[i]});
+            (void)tally.add({band, i % 4 ? "CW" : "PH", log.calls[i], log.exchanges[i], 2004,
+                             static_cast<std::int64_t>(i + 1)});
         }
         score = tally.score().value_or(-1);
         best = std::min(best, secondsSince(start));

@@ -386,6 +386,8 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
     std::optional<ListingCheck> made;
     if (score) {
         score->reserve(static_cast<std::size_t>(outline.qsoLines));
+        if (unscored)
+            unscored->reserve(outline.qsoLines);
         made.emplace(mode, std::move(outline), *score, std::move(entryCategory), unscored);
     } else {
         made.emplace(mode, std::move(outline));
@@ -418,6 +420,8 @@ ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestSco
     // Both passes read the same bytes, or the counts of the first do not fit the second.
     reader.requireUnchanged(listing);
     reader.close();
+    if (unscored)
+        unscored->finishAdding();
     count.flawedLines = check.flawedLines();
     count.listing = listing;
     count.lines = lines;

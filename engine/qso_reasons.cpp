@@ -1,6 +1,8 @@
 #include "qso_reasons.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace quenlo {
 
@@ -136,6 +138,12 @@ std::uint64_t hashOf(std::string_view text) {
     return hash ^ hash >> 29;
 }
 
+// The mode codes that a category's record names by number; any other follows as a text, and
+// none is the number after it.
+constexpr std::array<std::string_view, 3> kModeCodes = {"CW", "PH", "RY"};
+constexpr unsigned kOtherMode = 3;
+constexpr unsigned kNoMode = 4;
+
 } // namespace
 
 UnscoredQsos::UnscoredQsos(bool rtty, std::string_view category) : m_words(rtty, category) {}
@@ -157,23 +165,42 @@ void UnscoredQsos::add(std::int64_t line, const QsoReasons& qso) {
     // The earlier line as a distance back, which stays small where duplicates are close.
     if (qso.has(Reason::Duplicate))
         putNumber(static_cast<std::uint64_t>(std::max<std::int64_t>(0, line - qso.duplicateOf)));
+    // The exchange's form and the rule in one byte, the category's band and mode in another.
+    if (qso.has(Reason::Exchange) || qso.has(Reason::Rules))
+        m_records.push_back(static_cast<char>(static_cast<unsigned>(qso.expected) |
+                                              (qso.lineEndsBeforeExchange ? 4u : 0u) |
+                                              static_cast<unsigned>(qso.rule) << 3));
     if (qso.has(Reason::Exchange)) {
-        m_records.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(qso.expected) |
-                                                      (qso.lineEndsBeforeExchange ? 4u : 0u)));
         putText(qso.exchange);
         putText(qso.workedCall);
     }
     if (qso.has(Reason::Category)) {
-        m_records.push_back(static_cast<std::uint8_t>(
-            qso.bandOffCategory ? 1 + static_cast<unsigned>(*qso.bandOffCategory) : 0));
-        putText(qso.modeOffCategory);
+        const unsigned band = qso.bandOffCategory ? 1 + static_cast<unsigned>(*qso.bandOffCategory) : 0;
+        const auto mode =
+            qso.modeOffCategory.empty()
+                ? kNoMode
+                : static_cast<unsigned>(std::find(kModeCodes.begin(), kModeCodes.end(), qso.modeOffCategory) -
+                                        kModeCodes.begin());
+        m_records.push_back(static_cast<char>(band | mode << 3));
+        if (mode == kOtherMode)
+            putText(qso.modeOffCategory);
     }
     if (qso.has(Reason::NoBand))
         putText(qso.frequency);
-    if (qso.has(Reason::Rules))
-        m_records.push_back(static_cast<std::uint8_t>(qso.rule));
     if (qso.has(Reason::Unplaced))
         putText(qso.workedCall);
+}
+
+void UnscoredQsos::reserve(std::int64_t qsoLines) {
+    const auto lines = static_cast<std::size_t>(std::max<std::int64_t>(0, qsoLines));
+    m_reasons.reserve(lines);
+    // Room for a few reasons and a call a line, so that the records of a listing full of them
+    // are never copied as they grow.
+    m_records.reserve(lines * 16);
+}
+
+void UnscoredQsos::finishAdding() {
+    m_recentTexts = std::vector<RecentText>();
 }
 
 QsoReasons UnscoredQsos::decode(std::uint8_t reasons, std::int64_t line, std::size_t& at) const {
@@ -181,22 +208,28 @@ QsoReasons UnscoredQsos::decode(std::uint8_t reasons, std::int64_t line, std::si
     qso.reasons = reasons;
     if (qso.has(Reason::Duplicate))
         qso.duplicateOf = line - static_cast<std::int64_t>(number(at));
-    if (qso.has(Reason::Exchange)) {
-        const std::uint8_t form = m_records[at++];
+    if (qso.has(Reason::Exchange) || qso.has(Reason::Rules)) {
+        const auto form = static_cast<std::uint8_t>(m_records[at++]);
         qso.expected = static_cast<ExpectedExchange>(form & 3u);
         qso.lineEndsBeforeExchange = (form & 4u) != 0;
+        qso.rule = static_cast<NoPointsRule>(form >> 3);
+    }
+    if (qso.has(Reason::Exchange)) {
         qso.exchange = text(at);
         qso.workedCall = text(at);
     }
     if (qso.has(Reason::Category)) {
-        if (const std::uint8_t band = m_records[at++]; band != 0)
-            qso.bandOffCategory = static_cast<ContestBand>(band - 1);
-        qso.modeOffCategory = text(at);
+        const auto form = static_cast<std::uint8_t>(m_records[at++]);
+        if ((form & 7u) != 0)
+            qso.bandOffCategory = static_cast<ContestBand>((form & 7u) - 1);
+        const unsigned mode = form >> 3;
+        if (mode < kOtherMode)
+            qso.modeOffCategory = kModeCodes[mode];
+        else if (mode == kOtherMode)
+            qso.modeOffCategory = text(at);
     }
     if (qso.has(Reason::NoBand))
         qso.frequency = text(at);
-    if (qso.has(Reason::Rules))
-        qso.rule = static_cast<NoPointsRule>(m_records[at++]);
     if (qso.has(Reason::Unplaced))
         qso.workedCall = text(at);
     return qso;
@@ -205,62 +238,70 @@ QsoReasons UnscoredQsos::decode(std::uint8_t reasons, std::int64_t line, std::si
 // Seven bits a byte, the lowest first; the top bit says that another byte follows.
 void UnscoredQsos::putNumber(std::uint64_t number) {
     while (number >= 0x80) {
-        m_records.push_back(static_cast<std::uint8_t>(number | 0x80));
+        m_records.push_back(static_cast<char>(number | 0x80));
         number >>= 7;
     }
-    m_records.push_back(static_cast<std::uint8_t>(number));
+    m_records.push_back(static_cast<char>(number));
 }
 
 std::uint64_t UnscoredQsos::number(std::size_t& at) const {
     std::uint64_t number = 0;
     for (unsigned shift = 0;; shift += 7) {
-        const std::uint8_t byte = m_records[at++];
+        const auto byte = static_cast<std::uint8_t>(m_records[at++]);
         number |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
         if (byte < 0x80)
             return number;
     }
 }
 
+// A text as its length times 2 and its bytes, the first time; once it comes again, as its
+// number times 2, plus 1. Texts whose hashes meet are written in full again, and may get a
+// number each.
 void UnscoredQsos::putText(std::string_view text) {
-    if ((m_textStarts.size() + 1) * 2 > m_textSlots.size())
-        growTextSlots();
-    const std::size_t mask = m_textSlots.size() - 1;
-    for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
-        const std::uint32_t slot = m_textSlots[at];
-        if (slot == 0) {
-            const auto id = static_cast<std::uint32_t>(m_textStarts.size() - 1);
-            m_texts.append(text);
-            m_textStarts.push_back(m_texts.size());
-            m_textSlots[at] = id + 1;
-            putNumber(id);
+    if (m_recentTexts.empty())
+        m_recentTexts.assign(kRecentTexts, RecentText{0, 0});
+    const std::uint64_t hash = hashOf(text);
+    RecentText& recent = m_recentTexts[hash & (kRecentTexts - 1)];
+    const auto check = static_cast<std::uint32_t>(hash >> 32);
+    if (recent.where != 0 && recent.check == check) {
+        if ((recent.where & kNumbered) != 0 && textNumbered(recent.where & ~kNumbered) == text) {
+            putNumber(static_cast<std::uint64_t>(recent.where & ~kNumbered) << 1 | 1);
             return;
         }
-        if (textOf(slot - 1) == text) {
-            putNumber(slot - 1);
+        if ((recent.where & kNumbered) == 0 && textWrittenAt(recent.where - 1) == text &&
+            m_numberedTexts.size() < kNumbered) {
+            const auto number = static_cast<std::uint32_t>(m_numberedTexts.size());
+            m_numberedTexts.push_back(recent.where - 1);
+            recent.where = number | kNumbered;
+            putNumber(static_cast<std::uint64_t>(number) << 1 | 1);
             return;
         }
     }
+    // Past 2 GiB of records a text is written in full each time: no listing gets there.
+    const std::size_t here = m_records.size();
+    if (here + 1 < kNumbered)
+        recent = {static_cast<std::uint32_t>(here + 1), check};
+    putNumber(static_cast<std::uint64_t>(text.size()) << 1);
+    m_records.append(text);
 }
 
 std::string_view UnscoredQsos::text(std::size_t& at) const {
-    return textOf(static_cast<std::uint32_t>(number(at)));
+    const std::uint64_t written = number(at);
+    if ((written & 1) != 0)
+        return textNumbered(static_cast<std::size_t>(written >> 1));
+    const auto size = static_cast<std::size_t>(written >> 1);
+    const std::string_view text(m_records.data() + at, size);
+    at += size;
+    return text;
 }
 
-std::string_view UnscoredQsos::textOf(std::uint32_t id) const {
-    const std::size_t start = m_textStarts[id];
-    return std::string_view(m_texts).substr(start, m_textStarts[id + 1] - start);
+std::string_view UnscoredQsos::textWrittenAt(std::size_t at) const {
+    const auto size = static_cast<std::size_t>(number(at) >> 1);
+    return {m_records.data() + at, size};
 }
 
-void UnscoredQsos::growTextSlots() {
-    std::vector<std::uint32_t> slots(std::max<std::size_t>(64, m_textSlots.size() * 2), 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::uint32_t id = 0; id + 1 < m_textStarts.size(); ++id) {
-        std::size_t at = hashOf(textOf(id)) & mask;
-        while (slots[at] != 0)
-            at = (at + 1) & mask;
-        slots[at] = id + 1;
-    }
-    m_textSlots = std::move(slots);
+std::string_view UnscoredQsos::textNumbered(std::size_t number) const {
+    return textWrittenAt(m_numberedTexts[number]);
 }
 
 std::int64_t UnscoredQsos::listingLineOf(std::int64_t qsoLine) const {
@@ -315,9 +356,9 @@ void UnscoredQsos::forEachUnscored(std::string_view separator,
 }
 
 std::size_t UnscoredQsos::bytesUsed() const {
-    return m_reasons.capacity() + m_records.capacity() + m_blockStarts.capacity() * sizeof(std::size_t) +
-           m_runs.capacity() * sizeof(Run) + m_texts.capacity() +
-           m_textStarts.capacity() * sizeof(std::size_t) + m_textSlots.capacity() * sizeof(std::uint32_t);
+    return m_reasons.size() + m_records.size() + m_blockStarts.size() * sizeof(std::size_t) +
+           m_runs.size() * sizeof(Run) + m_recentTexts.size() * sizeof(RecentText) +
+           m_numberedTexts.size() * sizeof(std::uint32_t);
 }
 
 } // namespace quenlo

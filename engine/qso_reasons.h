@@ -104,9 +104,9 @@ private:
 // check's pass (checkListing), read by the preview and by quenlo-convert.
 //
 // Made for a log of a million lines: a QSO line costs a byte, and one that scores nothing a
-// few more, as its values are kept once each (a call that fails a thousand times is stored
-// once). Reading a line's reasons decodes at most a few hundred records; the counts and
-// whether a line scores are at hand.
+// few more, its values packed; a text it quotes is written in full once, and where it comes
+// again (a call that fails a thousand times) as a number. Reading a line's reasons decodes at
+// most a few hundred records; the counts and whether a line scores are at hand.
 class UnscoredQsos {
 public:
     // QSO lines are counted from 0, in the order of the log.
@@ -118,6 +118,11 @@ public:
     // reasons; a QSO line that scores has none. Allocates now and then, and throws what the
     // allocation throws.
     void add(std::int64_t line, const QsoReasons& qso);
+    // Makes room for `qsoLines` QSO lines at once (a listing's outline knows how many), and
+    // for their records: what is never written of it costs address space only.
+    void reserve(std::int64_t qsoLines);
+    // Gives back what adding alone needs: for after the last add (one may follow all the same).
+    void finishAdding();
 
     [[nodiscard]] std::int64_t qsoLines() const { return static_cast<std::int64_t>(m_reasons.size()); }
     // How many QSO lines score nothing for `reason`; and for any reason.
@@ -145,7 +150,8 @@ public:
     void forEachUnscored(std::string_view separator,
                          const std::function<void(std::int64_t line, std::string_view words)>& visit) const;
 
-    // The memory held, in bytes, besides the object itself.
+    // The memory the reasons take, in bytes, besides the object itself: room reserved and never
+    // written costs none.
     [[nodiscard]] std::size_t bytesUsed() const;
 
 private:
@@ -155,8 +161,9 @@ private:
     [[nodiscard]] std::uint64_t number(std::size_t& at) const;
     void putText(std::string_view text);
     [[nodiscard]] std::string_view text(std::size_t& at) const;
-    [[nodiscard]] std::string_view textOf(std::uint32_t id) const;
-    void growTextSlots();
+    // The text written in full at `at`.
+    [[nodiscard]] std::string_view textWrittenAt(std::size_t at) const;
+    [[nodiscard]] std::string_view textNumbered(std::size_t number) const;
 
     // QSO lines come in blocks of this many: where each block's records start is kept, so
     // that one line's record is found by decoding no more than a block's.
@@ -164,7 +171,7 @@ private:
 
     ReasonWords m_words;
     std::vector<std::uint8_t> m_reasons; // per QSO line: its reasons as bits
-    std::vector<std::uint8_t> m_records; // per unscored QSO line: its values, in the order of Reason
+    std::string m_records; // per unscored QSO line: its values, in the order of Reason, as bytes
     std::vector<std::size_t> m_blockStarts;
     // Where the listing lines of QSO lines leave the run of their predecessors (a blank line
     // between them): the first QSO line of each run and its listing line.
@@ -176,12 +183,18 @@ private:
     std::array<std::int64_t, kReasonCount> m_counts{};
     std::int64_t m_unscored = 0;
 
-    // The texts the records quote, each kept once: their bytes one after another, where each
-    // starts (and one more entry, the end), and an open-addressed table of their ids + 1 by
-    // their hash, at most half full.
-    std::string m_texts;
-    std::vector<std::size_t> m_textStarts{0};
-    std::vector<std::uint32_t> m_textSlots;
+    // The texts written lately, by their hash: where one stands in the records, written in
+    // full, plus 1 (0 for none), or, with kNumbered, its number; and the hash's top half, so
+    // that another text is told apart without a look at the records. A text found here again
+    // is numbered and written as its number from then on.
+    struct RecentText {
+        std::uint32_t where;
+        std::uint32_t check;
+    };
+    static constexpr std::size_t kRecentTexts = 1 << 16;
+    static constexpr std::uint32_t kNumbered = 1u << 31;
+    std::vector<RecentText> m_recentTexts;
+    std::vector<std::uint32_t> m_numberedTexts; // by number: where the text stands in full
 };
 
 } // namespace quenlo

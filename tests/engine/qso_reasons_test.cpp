@@ -111,14 +111,15 @@ TEST(UnscoredQsos, NextWithAReasonWrapsAtTheEnd) {
     EXPECT_EQ(one.nextWith(Reason::Rules, 0), 0);
 }
 
-// A log that fails on one call a hundred thousand times keeps the call once: the marks of a
-// million-line log stay at a few bytes a QSO line.
+// A log that fails on one call a hundred thousand times writes the call once, and a number
+// for it after that: a QSO line that scores nothing keeps to a few bytes.
 TEST(UnscoredQsos, KeepsARepeatedValueOnce) {
     UnscoredQsos store;
     for (std::int64_t line = 1; line <= 100000; ++line)
         store.add(line,
                   with({Reason::Unplaced, Reason::NoBand}, {.workedCall = "QQ9ZZZ", .frequency = "10100"}));
-    EXPECT_LT(store.bytesUsed(), 100000u * 5);
+    store.finishAdding();
+    EXPECT_LT(store.bytesUsed(), 100000u * 4);
     EXPECT_EQ(store.wordsOf(99999, "; "),
               "frequency \"10100\" is outside the six contest bands (kHz); the country "
               "file does not place QQ9ZZZ");
