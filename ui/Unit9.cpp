@@ -103,8 +103,10 @@ TForm9::~TForm9() = default;
 
 void TForm9::showLog(const std::string& path, const QString& callSign,
                      const std::optional<quenlo::gui::ScoreSummary>& summary, quenlo::UnscoredQsos unscored) {
+    // The old marks go with the old text, even when the new one cannot be read.
+    m_marks.reset();
+    showReasonButtons();
     m_ui->Memo1->loadFile(path);
-    // The new text has dropped the old marks.
     m_marks = std::make_unique<quenlo::gui::QsoMarks>(m_ui->Memo1->document(), std::move(unscored));
     if (m_marks->fitsTheLog())
         m_ui->Memo1->setMarks(m_marks.get());

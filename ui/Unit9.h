@@ -37,8 +37,8 @@ public:
     // that the file was written from, marks the QSO lines that score nothing, and a button
     // beside the table for each reason with QSO lines moves to the next of them; a file whose
     // QSO lines are not the listing's is marked nowhere.
-    // Throws quenlo::IoError when the file cannot be read; the area is then left empty and
-    // the caption, summary and visibility are as they were.
+    // Throws quenlo::IoError when the file cannot be read; the area is then left empty,
+    // without marks or their buttons, and the caption, summary and visibility are as they were.
     void showLog(const std::string& path, const QString& callSign,
                  const std::optional<quenlo::gui::ScoreSummary>& summary = std::nullopt,
                  quenlo::UnscoredQsos unscored = {});

@@ -137,12 +137,16 @@ qreal LogView::textWidth() const {
     return std::max<qreal>(1, viewport()->width() - textLeft() - kMargin);
 }
 
-qsizetype LogView::lineAtY(qreal y) const {
+qsizetype LogView::lineAtY(qreal y, QRectF* rows) const {
     qreal top = kMargin;
     for (qsizetype line = topLine(); line < lineCount() && top < viewport()->height(); ++line) {
-        top += heightOf(line);
-        if (y < top)
+        const qreal height = heightOf(line);
+        if (y >= top && y < top + height) {
+            if (rows)
+                *rows = QRectF(0, top, viewport()->width(), height);
             return line;
+        }
+        top += height;
     }
     return -1;
 }
@@ -315,13 +319,15 @@ bool LogView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const qsizetype line = m_marks ? lineAtY(help->pos().y()) : -1;
+    QRectF rows;
+    const qsizetype line = m_marks ? lineAtY(help->pos().y(), &rows) : -1;
     if (line < 0 || !m_marks->isMarked(line)) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), m_marks->tipOf(line), viewport());
+    // The tip stays while the pointer is on the line.
+    QToolTip::showText(help->globalPos(), m_marks->tipOf(line), viewport(), rows.toAlignedRect());
     return true;
 }
 

@@ -138,8 +138,9 @@ private:
     [[nodiscard]] qreal textWidth() const;
     // Where the text starts: after the margin, and after the marks' margin while there are marks.
     [[nodiscard]] qreal textLeft() const;
-    // The line whose rows are at `y` in the viewport; -1 below the last.
-    [[nodiscard]] qsizetype lineAtY(qreal y) const;
+    // The line whose rows are at `y` in the viewport, and where they are in `rows`; -1 above
+    // the first line shown or below the last.
+    [[nodiscard]] qsizetype lineAtY(qreal y, QRectF* rows = nullptr) const;
     // The first line to show so that the top `height` pixels of `line` end at the
     // viewport's bottom edge.
     [[nodiscard]] qsizetype topShowingAtBottom(qsizetype line, qreal height) const;
