@@ -92,8 +92,6 @@ public:
     // The words of every reason of `qso`, in the order of Reason, joined by `separator`.
     void appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const;
 
-    [[nodiscard]] bool isRtty() const { return m_rtty; }
-
 private:
     bool m_rtty;
     std::string m_ofThisEntry; // " of this entry (SO 40M CW)"
@@ -101,7 +99,8 @@ private:
 
 // The reasons of every QSO line of a listing that scores nothing, kept for showing later,
 // and which listing line each QSO line of the log comes from. Filled in listing order by the
-// check's pass (checkListing), read by the preview and by quenlo-convert.
+// check's pass (checkListing), read by the preview and by quenlo-convert. QSO lines are
+// counted from 0, in the order of the log.
 //
 // Made for a log of a million lines: a QSO line costs a byte, and one that scores nothing a
 // few more, its values packed; a text it quotes is written in full once, and where it comes
@@ -109,7 +108,6 @@ private:
 // most a few hundred records; the counts and whether a line scores are at hand.
 class UnscoredQsos {
 public:
-    // QSO lines are counted from 0, in the order of the log.
     UnscoredQsos() : UnscoredQsos(false, {}) {}
     // Worded by ReasonWords(rtty, category).
     UnscoredQsos(bool rtty, std::string_view category);

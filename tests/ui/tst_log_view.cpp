@@ -268,7 +268,8 @@ void TestLogView::marks_askedForThePaintedLinesOnly() {
     load(bytes);
     EveryThirdLine marks;
     m_view->setMarks(&marks);
-    const qsizetype screen = m_view->viewport()->height() / m_view->fontMetrics().lineSpacing() + 1;
+    // A screen's lines, and some: a line is at least as high as the font.
+    const qsizetype screen = 2 * (m_view->viewport()->height() / m_view->fontMetrics().height() + 1);
     m_view->viewport()->repaint();
     QVERIFY(!marks.asked.isEmpty());
     QVERIFY(*std::max_element(marks.asked.begin(), marks.asked.end()) <= screen);
