@@ -1,0 +1,50 @@
+#pragma once
+
+// What quenlo-convert prints: its messages, findings, summary and explanation, and the exit
+// code that a failed write to stdout or stderr makes of a run.
+
+#include "country_file_search.h"
+#include "quenlo_engine.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace quenlo::cli {
+
+// Writes to stdout or stderr; a failure is kept for finishOutput, which makes it the run's.
+void writeBytes(std::FILE* stream, std::string_view bytes);
+
+// The program's name before every line of a message: a rule's line break stays a line break,
+// and each line of a script's log still says where it came from.
+void printError(std::string_view message);
+
+// The message and the way to --help on stderr; returns kUsage.
+[[nodiscard]] int usageError(const QString& message);
+
+// The failure's description as the window's error box shows it, with its full stop, and the
+// line that names the file and the cause; returns kIoFailure.
+[[nodiscard]] int ioFailure(const std::exception& failure);
+
+// Whatever stdio still holds goes out now; a failure of it, or of any write before, makes
+// the run an I/O failure, reported as the GNU tools report it.
+[[nodiscard]] int finishOutput(int exitCode);
+
+// A finding as one line "LISTING:LINE: message" on `stream`; `out` is reused for every line.
+void printFinding(const std::string& listing, const Finding& finding, std::string& out, std::FILE* stream);
+
+// Why the score is not computed: the engine's words, and the country file's problem where
+// that is why.
+[[nodiscard]] std::string notComputedBecause(const ContestScore& score,
+                                             const data::CountryFileChoice& countries);
+
+// One line "LISTING:LINE: scores nothing: REASON; REASON" for each QSO that scores nothing.
+void printExplanation(const std::string& listing, const UnscoredQsos& unscored, std::FILE* stream);
+
+// The table by band and the claimed score, one line each.
+void printSummary(const ContestScore& score, const data::CountryFileChoice& countries, std::FILE* stream);
+
+} // namespace quenlo::cli
