@@ -387,8 +387,12 @@ void ContestScore::FreeTable::operator()(void* table) const noexcept {
 
 void ContestScore::prefetch(std::string_view workedCall) const noexcept {
     const std::uint64_t key = packCall(workedCall);
-    if (key != 0)
-        __builtin_prefetch(&m_slots[homeSlotOf(key, m_tableSize)], 1);
+    if (key == 0)
+        return;
+    // The line of a new call's first QSO goes beside its slot.
+    const std::size_t at = homeSlotOf(key, m_tableSize);
+    __builtin_prefetch(&m_slots[at], 1);
+    __builtin_prefetch(&m_firstLines[at], 1);
 }
 
 void ContestScore::reserve(std::size_t qsos) {
