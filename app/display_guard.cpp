@@ -23,6 +23,7 @@ struct HeldMessage {
     QString text;
 };
 
+QByteArray noDisplayLine;
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler handlerBefore = nullptr;
@@ -35,7 +36,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     if (type == QtFatalMsg) {
         // Nothing has been opened or kept yet, and the half-made QApplication has nothing
         // to put away: end here, without Qt's abort and core dump.
-        std::fputs(kNoDisplayLine, stderr);
+        std::fputs(noDisplayLine.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -47,7 +48,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 } // namespace
 
-DisplayGuard::DisplayGuard() {
+DisplayGuard::DisplayGuard(QByteArray line) {
+    noDisplayLine = std::move(line);
     handlerBefore = qInstallMessageHandler(holdBack);
 }
 

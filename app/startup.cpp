@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 namespace quenlo::app {
 
 namespace {
+
+// The program's texts for translators, in the context of the program's name: the window's
+// own start-up texts (kNoDisplayLine) share it.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quenlo)
+};
 
 // The options that QApplication (Qt 6) takes out of the command line, each also with two
 // dashes. Those of the X11 platform are taken only there; elsewhere they stay and are
@@ -28,27 +35,29 @@ constexpr const char* kToolkitOptionsWithEquals[] = {"style", "stylesheet", "qml
 StartRequest usageError(const QString& error) {
     return {.listing = {},
             .exitCode = 2,
-            .message = QStringLiteral("quenlo: %1\nTry 'quenlo --help' for more information.\n").arg(error)};
+            .message = Texts::tr("quenlo: %1\nTry 'quenlo --help' for more information.\n").arg(error)};
 }
 
 } // namespace
 
 StartRequest readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Converts a contest logger's ASCII listing into a Cabrillo log for the SPDX Contest."));
+    parser.setApplicationDescription(
+        Texts::tr("Converts a contest logger's ASCII listing into a Cabrillo log for the SPDX Contest."));
     // Not addHelpOption: its --help-all is only answered by QCommandLineParser::process,
     // which ends the program itself and so cannot be tested.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Display this help and exit."));
+                                  Texts::tr("Display this help and exit."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption fresh(
-        QStringLiteral("fresh"), QStringLiteral("Forget the station data kept from earlier conversions, then "
-                                                "start as on the first launch."));
+    const QCommandLineOption fresh(QStringLiteral("fresh"),
+                                   Texts::tr("Forget the station data kept from earlier conversions, then "
+                                             "start as on the first launch."));
     parser.addOption(fresh);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The listing to take as the source."),
-                                 QStringLiteral("[FILE]"));
+    //: The name of the argument in the help, "[FILE]"; the same word as in "one FILE at most".
+    const QString file = Texts::tr("FILE");
+    parser.addPositionalArgument(file, Texts::tr("The listing to take as the source."),
+                                 QStringLiteral("[%1]").arg(file));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -59,7 +68,7 @@ StartRequest readCommandLine(const QStringList& arguments) {
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(QStringLiteral("one FILE at most"));
+        return usageError(Texts::tr("one FILE at most"));
     StartRequest request;
     request.fresh = parser.isSet(fresh);
     if (!files.isEmpty() && !files.first().isEmpty())

@@ -3,6 +3,7 @@
 #include "convert_options.h"
 #include "convert_output.h"
 #include "country_file_search.h"
+#include "engine_texts.h"
 #include "quenlo_engine.h"
 #include "terminal_progress.h"
 
@@ -40,8 +41,8 @@ data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString&
     if (named.isEmpty() && !needsCountryFile(entry))
         return {};
     data::CountryFileChoice choice = data::loadCountryFile(named);
-    if (choice.named && !choice.file)
-        throw IoError("Invalid country file", choice.problem.toLocal8Bit().toStdString());
+    if (choice.named && choice.failure)
+        throw IoError(IoFailure::InvalidCountryFile, *choice.failure);
     return choice;
 }
 
@@ -105,7 +106,7 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
             return true;
         };
         if (const std::optional<EntryProblem> problem = validateEntry(entry, readable)) {
-            printError(problem->message);
+            printError(text::entryProblemMessage(*problem).toLocal8Bit().toStdString());
             return kEntryProblem;
         }
     } catch (const IoError& failure) {
@@ -130,8 +131,11 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
             entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
             // No silent zero: the log is written as asked, and the script is told what it claims.
             if (asked && !score->score())
-                warning = "warning: the claimed score is not computed, and the log claims " +
-                          entry.claimedScore + ": " + notComputedBecause(*score, countries);
+                //: quenlo-convert's warning; %1 is what the log claims, %2 why the score is not computed.
+                warning = ConvertCommand::tr("warning: the claimed score is not computed, and the log claims %1: %2")
+                              .arg(QString::fromStdString(entry.claimedScore), notComputedBecause(*score, countries))
+                              .toLocal8Bit()
+                              .toStdString();
         }
         // The log is written from the bytes that were checked and scored.
         const std::string outputPath = ConversionRun().run(entry, progress, checked);
@@ -158,7 +162,7 @@ int ConvertCommand::run(const QStringList& arguments) {
 
 int ConvertCommand::runCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.setApplicationDescription(commandDescription());
     const Options options;
     parser.addOption(options.help);
     parser.addOption(options.version);
@@ -168,18 +172,20 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     parser.addOption(options.summary);
     parser.addOption(options.explain);
     parser.addOption(options.cty);
-    parser.addPositionalArgument(QStringLiteral("LISTING"), QStringLiteral("The listing the logger saved."),
-                                 QStringLiteral("LISTING"));
+    //: The argument's name in the help, as in "Usage: quenlo-convert [options] LISTING".
+    const QString listing = ConvertCommand::tr("LISTING");
+    parser.addPositionalArgument(listing, ConvertCommand::tr("The listing the logger saved."), listing);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (arguments.size() <= 1)
-        return usageError(QStringLiteral("no LISTING and no options"));
+        return usageError(ConvertCommand::tr("no LISTING and no options"));
     if (parser.isSet(options.help)) {
         // Named as typed at a prompt, not by the path it was started from.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: quenlo-convert [options] LISTING"));
+                     //: The help's first line; "Usage:" and "[options]" as Qt's own help says them.
+                     ConvertCommand::tr("Usage: quenlo-convert [options] LISTING"));
         writeBytes(stdout, text.toLocal8Bit().toStdString());
         return kWritten;
     }
@@ -189,10 +195,11 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return usageError(QStringLiteral("one LISTING only, not %1").arg(positional.size()));
+        //: %1 is how many were given.
+        return usageError(ConvertCommand::tr("one LISTING only, not %1").arg(positional.size()));
     if (positional.isEmpty() || positional.front().isEmpty())
-        return usageError(parser.isSet(options.check) ? QStringLiteral("--check needs a LISTING")
-                                                      : QStringLiteral("no LISTING to convert"));
+        return usageError(parser.isSet(options.check) ? ConvertCommand::tr("--check needs a LISTING")
+                                                      : ConvertCommand::tr("no LISTING to convert"));
 
     ContestEntry entry;
     // The source field takes a path as the platform spells file names.
@@ -206,7 +213,7 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     const bool explain = parser.isSet(options.explain);
     if (explain && !summary)
         return usageError(
-            QStringLiteral("--explain goes with --summary: it tells why QSOs of the summary score nothing"));
+            ConvertCommand::tr("--explain goes with --summary: it tells why QSOs of the summary score nothing"));
     bool converts = !check && !summary;
     if (summary) {
         for (const QCommandLineOption* option : options.fileOnlyOptions())
@@ -222,11 +229,11 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
         return usageError(*problem);
     const QString namedCountryFile = parser.value(options.cty);
     if (parser.isSet(options.cty) && namedCountryFile.isEmpty())
-        return usageError(QStringLiteral("--cty needs a FILE"));
+        return usageError(ConvertCommand::tr("--cty needs a FILE"));
     if (!converts) {
         readCallAndScore(parser, options, entry);
         if (trimBlanks(entry.callSign).empty())
-            return usageError(QStringLiteral("--summary needs --call: the score depends on the station"));
+            return usageError(ConvertCommand::tr("--summary needs --call: the score depends on the station"));
         return summaryOnly(entry, namedCountryFile, check, explain);
     }
     if (const std::optional<QString> problem = readTexts(parser, options, entry))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quenlo::cli {
@@ -16,7 +17,11 @@ enum ExitCode : int {
 // quenlo-convert: parses the command line and converts the listing into a Cabrillo file as
 // the window would, or checks it, or both. Writes results to stdout and diagnostics to
 // stderr, and returns the exit code.
+//
+// Its texts are translated in its context, ConvertCommand::tr, in every file of the program.
 class ConvertCommand {
+    Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
+
 public:
     // `arguments` as QCoreApplication::arguments() gives them, the program first.
     [[nodiscard]] int run(const QStringList& arguments);

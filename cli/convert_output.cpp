@@ -2,7 +2,10 @@
 
 #include "console.h"
 #include "convert_command.h"
+#include "engine_texts.h"
 #include "windows1250.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,14 +23,10 @@ void noteOutputError() {
         firstOutputError = errno != 0 ? errno : EIO;
 }
 
-// A finding's message in the terminal's letters. It quotes the listing in Windows-1250; most
-// messages are ASCII, which every encoding of a terminal writes the same.
-void appendForTerminal(std::string& out, const std::string& message) {
-    if (std::all_of(message.begin(), message.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        out += message;
-    else
-        out += text::fromWindows1250(QByteArray::fromStdString(message)).toLocal8Bit().toStdString();
+// A text in the terminal's letters.
+void appendForTerminal(std::string& out, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace
@@ -54,15 +53,20 @@ void printError(std::string_view message) {
 
 int usageError(const QString& message) {
     printError(message.toLocal8Bit().toStdString());
-    writeBytes(stderr, "Try 'quenlo-convert --help' for more information.\n");
+    writeBytes(stderr, ConvertCommand::tr("Try 'quenlo-convert --help' for more information.\n").toLocal8Bit().toStdString());
     return kUsage;
 }
 
 int ioFailure(const std::exception& failure) {
-    std::string message = std::string(failure.what()) + ".";
-    if (const auto* ioError = dynamic_cast<const IoError*>(&failure); ioError && !ioError->detail().empty())
-        message += "\n" + ioError->detail();
-    printError(message);
+    const QString description = text::failureDescription(failure);
+    const QString detail = text::failureDetail(failure);
+    const QString message =
+        !detail.isEmpty()
+            //: An I/O failure: %1 is the description of what failed, %2 names the file and the cause.
+            ? ConvertCommand::tr("%1.\n%2").arg(description, detail)
+            //: An I/O failure: %1 is the description of what failed.
+            : ConvertCommand::tr("%1.").arg(description);
+    printError(message.toLocal8Bit().toStdString());
     return kIoFailure;
 }
 
@@ -75,8 +79,10 @@ int finishOutput(int exitCode) {
         noteOutputError();
     if (firstOutputError == 0)
         return exitCode;
-    std::fprintf(stderr, "quenlo-convert: write error: %s\n",
-                 std::generic_category().message(firstOutputError).c_str());
+    //: %1 is the system's words for the failure.
+    const QString failure = ConvertCommand::tr("write error: %1")
+                                .arg(QString::fromLocal8Bit(std::generic_category().message(firstOutputError)));
+    std::fprintf(stderr, "quenlo-convert: %s\n", failure.toLocal8Bit().constData());
     return kIoFailure;
 }
 
@@ -85,16 +91,17 @@ void printFinding(const std::string& listing, const Finding& finding, std::strin
     out += ':';
     out += std::to_string(finding.line);
     out += ": ";
-    appendForTerminal(out, finding.message);
+    // The finding quotes the listing in Windows-1250.
+    appendForTerminal(out, text::findingMessage(finding));
     out += '\n';
     writeBytes(stream, out);
 }
 
-std::string notComputedBecause(const ContestScore& score, const data::CountryFileChoice& countries) {
+QString notComputedBecause(const ContestScore& score, const data::CountryFileChoice& countries) {
     const ScoreNotComputed why = *score.whyNotComputed();
-    std::string words = describe(why, score.ownCall());
+    QString words = text::scoreNotComputedReason(why, score.ownCall());
     if (lacksCountryFile(why) && !countries.problem.isEmpty())
-        words += ": " + countries.problem.toLocal8Bit().toStdString();
+        words += QStringLiteral(": ") + countries.problem;
     return words;
 }
 
@@ -105,34 +112,48 @@ void printExplanation(const std::string& listing, const UnscoredQsos& unscored, 
         out += ':';
         out += std::to_string(line);
         out += ": scores nothing: ";
-        appendForTerminal(out, std::string(words));
+        appendForTerminal(out, text::fromWindows1250(QByteArray(words.data(), static_cast<qsizetype>(words.size()))));
         out += '\n';
         writeBytes(stream, out);
     });
 }
 
 void printSummary(const ContestScore& score, const data::CountryFileChoice& countries, std::FILE* stream) {
-    std::string out;
-    const auto row = [&out](std::string_view band, const BandTally& tally) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%-5.*s%6lld%7lld%8lld%13lld\n", static_cast<int>(band.size()),
-                      band.data(), static_cast<long long>(tally.qsos),
-                      static_cast<long long>(tally.duplicates), static_cast<long long>(tally.points),
-                      static_cast<long long>(tally.multipliers));
-        out += line;
-    };
-    out += "band   QSOs  dupes  points  multipliers\n";
+    const QStringList headings = {
+        //: The summary table's headings, each over a column; the numbers line up under their ends.
+        ConvertCommand::tr("band"), ConvertCommand::tr("QSOs"), ConvertCommand::tr("dupes"),
+        ConvertCommand::tr("points"), ConvertCommand::tr("multipliers")};
+    //: The summary table's last row, the sum of the bands.
+    const QString total = ConvertCommand::tr("total");
+    qsizetype bandWidth = std::max(headings.first().size(), total.size());
     for (const ContestBandInfo& info : kContestBands)
-        row(info.name, score.band(info.band));
-    row("total", score.total());
+        bandWidth = std::max(bandWidth, static_cast<qsizetype>(info.name.size()));
+
+    QString out = headings.first().leftJustified(bandWidth);
+    for (qsizetype column = 1; column < headings.size(); ++column)
+        out += headings[column].rightJustified(headings[column].size() + 2);
+    out += u'\n';
+    const auto row = [&](const QString& band, const BandTally& tally) {
+        const std::int64_t values[] = {tally.qsos, tally.duplicates, tally.points, tally.multipliers};
+        out += band.leftJustified(bandWidth);
+        for (qsizetype column = 1; column < headings.size(); ++column)
+            out += QString::number(values[column - 1]).rightJustified(headings[column].size() + 2);
+        out += u'\n';
+    };
+    for (const ContestBandInfo& info : kContestBands)
+        row(QLatin1String(info.name.data(), static_cast<qsizetype>(info.name.size())), score.band(info.band));
+    row(total, score.total());
     if (score.isRtty())
-        out += "continents: " + std::to_string(score.continents()) + "\n";
-    if (const std::optional<std::int64_t> claimed = score.score()) {
-        out += "claimed score: " + std::to_string(*claimed) + "\n";
-    } else {
-        out += "claimed score: not computed: " + notComputedBecause(score, countries) + "\n";
-    }
-    writeBytes(stream, out);
+        //: The summary's line of the RTTY contest's third factor; %1 is the number of continents.
+        out += ConvertCommand::tr("continents: %1").arg(score.continents()) + u'\n';
+    if (const std::optional<std::int64_t> claimed = score.score())
+        //: The summary's last line; %1 is the claimed score.
+        out += ConvertCommand::tr("claimed score: %1").arg(*claimed) + u'\n';
+    else
+        //: The summary's last line; %1 says why.
+        out += ConvertCommand::tr("claimed score: not computed: %1").arg(notComputedBecause(score, countries)) +
+               u'\n';
+    writeBytes(stream, out.toLocal8Bit().toStdString());
 }
 
 } // namespace quenlo::cli

@@ -1,7 +1,7 @@
 #pragma once
 
-// What quenlo-convert prints: its messages, findings, summary and explanation, and the exit
-// code that a failed write to stdout or stderr makes of a run.
+// What quenlo-convert prints: its messages, findings, summary and explanation, in the user's
+// language, and the exit code that a failed write to stdout or stderr makes of a run.
 
 #include "country_file_search.h"
 #include "quenlo_engine.h"
@@ -36,15 +36,16 @@ void printError(std::string_view message);
 // A finding as one line "LISTING:LINE: message" on `stream`; `out` is reused for every line.
 void printFinding(const std::string& listing, const Finding& finding, std::string& out, std::FILE* stream);
 
-// Why the score is not computed: the engine's words, and the country file's problem where
-// that is why.
-[[nodiscard]] std::string notComputedBecause(const ContestScore& score,
-                                             const data::CountryFileChoice& countries);
+// Why the score is not computed, in the user's language: the engine's reason, and the
+// country file's problem where that is why.
+[[nodiscard]] QString notComputedBecause(const ContestScore& score, const data::CountryFileChoice& countries);
 
 // One line "LISTING:LINE: scores nothing: REASON; REASON" for each QSO that scores nothing.
 void printExplanation(const std::string& listing, const UnscoredQsos& unscored, std::FILE* stream);
 
-// The table by band and the claimed score, one line each.
+// The table by band and the claimed score, one line each. Each number stands right-aligned
+// under its heading, with two blanks before the heading; the band column is as wide as its
+// widest word.
 void printSummary(const ContestScore& score, const data::CountryFileChoice& countries, std::FILE* stream);
 
 } // namespace quenlo::cli

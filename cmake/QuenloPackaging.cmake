@@ -69,5 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quenlo authors <maintainers@quenlo.inva
 # country file that a home station's score needs (/usr/share/hamradio-files/cty.csv).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
+# Qt's own translation of its dialogs, for an operator whose desktop speaks a language
+# Quenlo speaks; Quenlo works without it, in that language with Qt's buttons in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

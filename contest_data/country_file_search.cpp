@@ -1,5 +1,6 @@
 #include "country_file_search.h"
 
+#include "engine_texts.h"
 #include "io_error.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,10 @@ CountryFileChoice loadCountryFile(const QString& named) {
             }
         }
         if (choice.path.isEmpty()) {
-            choice.problem = QStringLiteral("no country file (cty.csv): looked for %1")
-                                 .arg(QDir::toNativeSeparators(candidates.join(QStringLiteral(", "))));
+            //: %1 lists the paths looked at.
+            choice.problem =
+                QCoreApplication::translate("CountryFileSearch", "no country file (cty.csv): looked for %1")
+                    .arg(QDir::toNativeSeparators(candidates.join(QStringLiteral(", "))));
             return choice;
         }
     }
@@ -67,7 +70,9 @@ CountryFileChoice loadCountryFile(const QString& named) {
             CountryFile::load(QFile::encodeName(choice.path).toStdString()));
     } catch (const IoError& failure) {
         // The detail names the file and the cause, as for a listing.
-        choice.problem = QString::fromLocal8Bit(failure.detail().empty() ? failure.what() : failure.detail());
+        const QString detail = text::failureDetail(failure);
+        choice.problem = detail.isEmpty() ? text::failureDescription(failure) : detail;
+        choice.failure = failure;
     }
     return choice;
 }

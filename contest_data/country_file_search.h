@@ -7,11 +7,13 @@
 
 #include "contest_score.h"
 #include "country_file.h"
+#include "io_error.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace quenlo::data {
 
@@ -31,6 +33,7 @@ struct CountryFileChoice {
     std::shared_ptr<const CountryFile> file; // nothing when it could not be read
     QString problem;                         // why `file` is empty, in one line
     bool named = false;                      // the operator named it
+    std::optional<IoError> failure;          // what refused the file, when it was there to read
 };
 
 // Reads `named` when it is not empty, else the first of countryFileCandidates() that is there.

@@ -79,12 +79,12 @@ bool isBlankText(std::string_view text) {
     return trimBlanks(text).empty();
 }
 
-EntryProblem systemBox(std::string message, std::string caption = "Error") {
-    return {std::move(message), std::move(caption), ProblemPresentation::SystemBox};
+EntryProblem systemBox(EntryRule rule, std::string message) {
+    return {std::move(message), "Error", ProblemPresentation::SystemBox, rule, {}};
 }
 
-EntryProblem errorDialog(std::string message) {
-    return {std::move(message), "Error", ProblemPresentation::ErrorDialog};
+EntryProblem errorDialog(EntryRule rule, std::string message, std::string quoted = {}) {
+    return {std::move(message), "Error", ProblemPresentation::ErrorDialog, rule, std::move(quoted)};
 }
 
 } // namespace
@@ -92,27 +92,32 @@ EntryProblem errorDialog(std::string message) {
 std::optional<EntryProblem> validateEntry(const ContestEntry& entry, const FileExistsTest& fileExists) {
     // A text of blanks is as good as none: it would send a log without the value.
     if (isBlankText(entry.callSign))
-        return systemBox("Please insert used call!\nAll marked fields must be completed!");
+        return systemBox(EntryRule::CallSignGiven,
+                         "Please insert used call!\nAll marked fields must be completed!");
     if (!isCallSign(entry.callSign))
-        return systemBox("Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".");
+        return systemBox(EntryRule::CallSignValid,
+                         "Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".");
     if (isBlankText(entry.fullName))
-        return systemBox("Please insert your full name!\nAll marked fields must be completed!");
+        return systemBox(EntryRule::NameGiven,
+                         "Please insert your full name!\nAll marked fields must be completed!");
     if (isBlankText(entry.street))
-        return systemBox("Please insert your address!\nAll marked fields must be completed!");
+        return systemBox(EntryRule::StreetGiven,
+                         "Please insert your address!\nAll marked fields must be completed!");
     if (entry.operatorClass == OperatorClass::Multi && isBlankText(entry.operators))
-        return errorDialog("Calls of all operators are required!");
+        return errorDialog(EntryRule::OperatorsGiven, "Calls of all operators are required!");
     // English whatever the power: the rest of the messages are English too.
     if (entry.bandScope == BandScope::ThreeBands && entry.bands.count() != 3)
-        return systemBox("Exactly tree bands must be set!");
+        return systemBox(EntryRule::ThreeBands, "Exactly tree bands must be set!");
     if (entry.bandScope == BandScope::SingleBand && entry.bands.count() != 1)
-        return systemBox("Exactly one band must be set!");
+        return systemBox(EntryRule::OneBand, "Exactly one band must be set!");
     if (entry.sourcePath.empty())
-        return errorDialog("No source file!");
+        return errorDialog(EntryRule::SourceGiven, "No source file!");
     if (!fileExists(entry.sourcePath))
-        return errorDialog("File \"" + entry.sourcePath + "\" not exist!");
+        return errorDialog(EntryRule::SourceExists, "File \"" + entry.sourcePath + "\" not exist!",
+                           entry.sourcePath);
     // Every QSO line carries the province's letter; a letter of no province scores nothing.
     if (entry.provinceShown && !provinceLetterOf(entry.provinceText))
-        return systemBox("Please choose your province!");
+        return systemBox(EntryRule::ProvinceChosen, "Please choose your province!");
     return std::nullopt;
 }
 

@@ -66,11 +66,28 @@ enum class ProblemPresentation {
     ErrorDialog, // the standard error dialog: title "Error", error icon, message, OK
 };
 
-// The first rule of validateEntry that an entry breaks.
+// The rules of validateEntry, in the order it tests them.
+enum class EntryRule {
+    CallSignGiven,  // a call sign, not blanks
+    CallSignValid,  // isCallSign
+    NameGiven,      // a full name, not blanks
+    StreetGiven,    // a street, not blanks
+    OperatorsGiven, // a multi-operator entry's operators, not blanks
+    ThreeBands,     // exactly three bands marked for a three-band entry
+    OneBand,        // exactly one band marked for a single-band entry
+    SourceGiven,    // a source path
+    SourceExists,   // a source that exists: the one rule that quotes a value, the path
+    ProvinceChosen, // a province the shown selector holds
+};
+
+// The first rule of validateEntry that an entry breaks: the rule, with the value it quotes,
+// for saying it in any language, and its English words.
 struct EntryProblem {
     std::string message; // may hold '\n', shown as a line break
     std::string caption;
     ProblemPresentation presentation = ProblemPresentation::SystemBox;
+    EntryRule rule = EntryRule::CallSignGiven;
+    std::string quoted; // SourceExists: the source path as the entry holds it; else empty
     friend bool operator==(const EntryProblem&, const EntryProblem&) = default;
 };
 

@@ -27,8 +27,7 @@ std::int64_t countLines(const std::string& sourcePath, platform::FileStamp& stam
 void requireOtherThanTheListing(const std::string& sourcePath, const std::string& outputPath) {
     requireRepresentablePath(outputPath, FileAction::Write);
     if (platform::namesSameFile(sourcePath, outputPath))
-        throw IoError("Output file would replace the source file",
-                      failureDetail(FileAction::Write, outputPath, "it is the listing itself"));
+        throw IoError(IoFailure::OutputIsTheListing, FileAction::Write, outputPath, IoCause::IsTheListing);
 }
 
 } // namespace

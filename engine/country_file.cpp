@@ -86,9 +86,8 @@ struct OpenFile {
 };
 
 IoError tooLarge(const std::string& path, std::uint64_t size) {
-    return IoError("Invalid country file",
-                   failureDetail(FileAction::Read, path,
-                                 std::to_string(size) + " bytes, more than a country file holds"));
+    return IoError(IoFailure::InvalidCountryFile, FileAction::Read, path, IoCause::CountryFileTooBig, 0, {},
+                   size);
 }
 
 } // namespace
@@ -133,8 +132,7 @@ CountryFile CountryFile::load(const std::string& path) {
     if (const int code = platform::closeFile(opened.handle))
         throw ioErrorFor(code, path);
     if (file.empty())
-        throw IoError("Invalid country file",
-                      failureDetail(FileAction::Read, path, "no line in the country-file format"));
+        throw IoError(IoFailure::InvalidCountryFile, FileAction::Read, path, IoCause::NoCountryFileLine);
     return file;
 }
 

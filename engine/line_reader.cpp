@@ -167,7 +167,7 @@ void SourceLineReader::requireUnchanged(const platform::FileStamp& checked) cons
     // Another program may have saved the listing again, written to it, or put another file
     // in its place.
     if (m_stamp != checked || now != checked)
-        throw IoError(kListingChanged);
+        throw IoError(IoFailure::ListingChanged, FileAction::Read, m_path, IoCause::None);
 }
 
 void SourceLineReader::close() {

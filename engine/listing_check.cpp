@@ -176,6 +176,10 @@ Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
     m_finding.kind = kind;
     m_finding.message.assign(text);
+    m_finding.value.clear();
+    m_finding.call.clear();
+    m_finding.count = 0;
+    m_finding.category.clear();
     return m_finding;
 }
 
@@ -196,17 +200,23 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     };
     if (longLine) {
         Finding& finding = start(FindingKind::LongLine, "line has ");
+        finding.count = static_cast<std::int64_t>(sourceLine.length);
         finding.message += std::to_string(sourceLine.length);
         finding.message += " characters: a listing line has about 62";
         send(finding);
     }
     auto found = [&](FindingKind kind, std::string_view text) { send(start(kind, text)); };
-    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`.
+    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`;
+    // `count` is what the tail counts.
     auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
-                          std::string_view tail) {
+                          std::string_view tail, std::int64_t count = 0) {
         Finding& finding = start(kind, text);
-        appendQuoted(finding.message, value);
+        appendShown(finding.value, value);
+        finding.message += '"';
+        finding.message += finding.value;
+        finding.message += '"';
         finding.message += tail;
+        finding.count = count;
         send(finding);
     };
 
@@ -233,6 +243,7 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
         Finding& finding =
             start(frequency.empty() ? FindingKind::NoFrequency : FindingKind::FrequencyOutsideBands, {});
         m_words.append(finding.message, Reason::NoBand, reasons, {});
+        appendShown(finding.value, frequency);
         send(finding);
     }
 
@@ -251,10 +262,10 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
                                         (carriers == 1 ? " QSO line carries it" : " QSO lines carry it");
             if (!isDate(date))
                 foundValue(FindingKind::BadDate, "date ", trimBlanks(date),
-                           " is not in yyyy-mm-dd form" + carried);
+                           " is not in yyyy-mm-dd form" + carried, carriers);
             else
                 foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date),
-                           " is no day of the calendar" + carried);
+                           " is no day of the calendar" + carried, carriers);
         }
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
@@ -316,6 +327,8 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
                                           FindingKind::NoDistrictCode};
         Finding& finding = start(kKinds[static_cast<std::size_t>(reasons.expected)], {});
         m_words.append(finding.message, Reason::Exchange, reasons, {});
+        appendShown(finding.value, reasons.exchange);
+        appendShown(finding.call, call);
         send(finding);
     }
     if (band && !assessment.bandCovered)
@@ -332,6 +345,9 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
             Finding& finding =
                 start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry, {});
             m_words.append(finding.message, Reason::Category, bandOnly, {});
+            finding.value = infoOf(*reasons.bandOffCategory).name;
+            if (!m_rtty)
+                finding.category = *m_entryCategory;
             send(finding);
         }
         if (!reasons.modeOffCategory.empty()) {
@@ -339,6 +355,8 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
             modeOnly.modeOffCategory = reasons.modeOffCategory;
             Finding& finding = start(FindingKind::ModeOffEntry, {});
             m_words.append(finding.message, Reason::Category, modeOnly, {});
+            appendShown(finding.value, reasons.modeOffCategory);
+            finding.category = *m_entryCategory;
             send(finding);
         }
     }
@@ -366,6 +384,7 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
         return;
     Finding& finding = start(FindingKind::DataAfterCtrlZ, "Ctrl-Z ends the data here: ");
     finding.line = ctrlZLine;
+    finding.count = dropped;
     finding.message += std::to_string(dropped);
     finding.message += dropped == 1 ? " line after it that is not blank makes no QSO line"
                                     : " lines after it that are not blank make no QSO lines";

@@ -49,6 +49,19 @@ struct Finding {
     // listing that it quotes shows its control characters as \xHH: no listing can move a
     // terminal's cursor or clear its screen through a finding.
     std::string message;
+    // What the message quotes, for saying it in any language; each is empty (0) where the
+    // kind quotes nothing of its kind, and quoted pieces of the listing are shown as in the
+    // message (Windows-1250, control characters as \xHH):
+    // - `value`: the piece in double quotes (the frequency, date, time, worked call, RST or
+    //   exchange), or the band's name or the mode code that is off the entry or the contest;
+    std::string value;
+    // - `call`: the worked call that an exchange came from;
+    std::string call;
+    // - `count`: the QSO lines that carry a wrong date, the lines that a Ctrl-Z drops, or the
+    //   characters of a long line;
+    std::int64_t count = 0;
+    // - `category`: the entry's CATEGORY value that a band or mode is off (it may be empty).
+    std::string category;
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 

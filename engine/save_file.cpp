@@ -26,7 +26,7 @@ void requireWritableIfPresent(const std::string& path) {
 
 void requireRepresentablePath(const std::string& path, FileAction action) {
     if (path.find('\0') != std::string::npos)
-        throw IoError("Invalid filename", failureDetail(action, path, "the name holds a NUL character"));
+        throw IoError(IoFailure::InvalidFilename, action, path, IoCause::NulInName);
 }
 
 SaveFile::SaveFile(std::string path) : m_path(std::move(path)) {

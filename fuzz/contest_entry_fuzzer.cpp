@@ -35,25 +35,38 @@ std::optional<EntryProblem> expectedBeforeTheListing(const ContestEntry& e) {
     using enum ProblemPresentation;
     const std::size_t bands = e.bands.count();
     if (blank(e.callSign))
-        return EntryProblem{"Please insert used call!\nAll marked fields must be completed!", "Error",
-                            SystemBox};
+        return EntryProblem{"Please insert used call!\nAll marked fields must be completed!",
+                            "Error",
+                            SystemBox,
+                            EntryRule::CallSignGiven,
+                            {}};
     if (!quenlo::fuzz::isCallSignByTheRules(e.callSign))
         return EntryProblem{"Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".",
-                            "Error", SystemBox};
+                            "Error",
+                            SystemBox,
+                            EntryRule::CallSignValid,
+                            {}};
     if (blank(e.fullName))
-        return EntryProblem{"Please insert your full name!\nAll marked fields must be completed!", "Error",
-                            SystemBox};
+        return EntryProblem{"Please insert your full name!\nAll marked fields must be completed!",
+                            "Error",
+                            SystemBox,
+                            EntryRule::NameGiven,
+                            {}};
     if (blank(e.street))
-        return EntryProblem{"Please insert your address!\nAll marked fields must be completed!", "Error",
-                            SystemBox};
+        return EntryProblem{"Please insert your address!\nAll marked fields must be completed!",
+                            "Error",
+                            SystemBox,
+                            EntryRule::StreetGiven,
+                            {}};
     if (e.operatorClass == OperatorClass::Multi && blank(e.operators))
-        return EntryProblem{"Calls of all operators are required!", "Error", ErrorDialog};
+        return EntryProblem{
+            "Calls of all operators are required!", "Error", ErrorDialog, EntryRule::OperatorsGiven, {}};
     if (e.bandScope == BandScope::ThreeBands && bands != 3)
-        return EntryProblem{"Exactly tree bands must be set!", "Error", SystemBox};
+        return EntryProblem{"Exactly tree bands must be set!", "Error", SystemBox, EntryRule::ThreeBands, {}};
     if (e.bandScope == BandScope::SingleBand && bands != 1)
-        return EntryProblem{"Exactly one band must be set!", "Error", SystemBox};
+        return EntryProblem{"Exactly one band must be set!", "Error", SystemBox, EntryRule::OneBand, {}};
     if (e.sourcePath.empty())
-        return EntryProblem{"No source file!", "Error", ErrorDialog};
+        return EntryProblem{"No source file!", "Error", ErrorDialog, EntryRule::SourceGiven, {}};
     return std::nullopt;
 }
 
@@ -63,9 +76,11 @@ std::optional<EntryProblem> expectedProblem(const ContestEntry& e, bool exists) 
     if (auto problem = expectedBeforeTheListing(e))
         return problem;
     if (!exists)
-        return EntryProblem{"File \"" + e.sourcePath + "\" not exist!", "Error", ErrorDialog};
+        return EntryProblem{"File \"" + e.sourcePath + "\" not exist!", "Error", ErrorDialog,
+                            EntryRule::SourceExists, e.sourcePath};
     if (e.provinceShown && quenlo::fuzz::provinceLetterByTheRules(e.provinceText) == 0)
-        return EntryProblem{"Please choose your province!", "Error", SystemBox};
+        return EntryProblem{
+            "Please choose your province!", "Error", SystemBox, EntryRule::ProvinceChosen, {}};
     return std::nullopt;
 }
 

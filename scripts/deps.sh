@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-5compat-dev libgl-dev libjpeg-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lupdate and lrelease; Qt's own Polish texts
   libgtest-dev libgmock-dev
   hamradio-files # the system's cty.csv, which a country-file test reads when it is there
   fonts-liberation

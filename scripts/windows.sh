@@ -36,6 +36,7 @@ say() { echo "== $(stamp) windows.sh: $*"; }
 packages=(
   cmake ninja-build perl dpkg-dev
   qt6-base-dev qt6-base-dev-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lrelease runs here; Qt's Polish for the packages
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 googletest
   nsis icoutils hamradio-files

@@ -3,6 +3,7 @@
 #include "Unit9.h"
 #include "country_file_search.h"
 #include "dialogs.h"
+#include "engine_texts.h"
 #include "form_design.h"
 #include "listing_warning.h"
 #include "option_panel.h"
@@ -153,7 +154,7 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     m_ui->Edit1->setValidator(new UpperCaseValidator(m_ui->Edit1));
     // The selector is editable: its line edit covers the box and shows the placeholder,
     // which the box itself would draw only when it is not editable.
-    const QString chooseProvince = QString::fromUtf8(texts::kChooseProvince);
+    const QString chooseProvince = texts::shown(texts::kChooseProvince);
     m_ui->ComboBox4->setPlaceholderText(chooseProvince);
     m_ui->ComboBox4->lineEdit()->setPlaceholderText(chooseProvince);
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
@@ -306,13 +307,11 @@ quenlo::ContestEntry TForm1::gatherEntry() const {
 void TForm1::Button3Click() {
     quenlo::ContestEntry entry = gatherEntry();
     if (const std::optional<quenlo::EntryProblem> problem = quenlo::validateEntry(entry, isExistingFile)) {
-        // The rules' texts are English; the one that quotes the source path quotes it in the
-        // platform's own encoding.
-        const QString message = QString::fromLocal8Bit(problem->message);
+        const QString message = quenlo::text::entryProblemMessage(*problem);
         if (problem->presentation == quenlo::ProblemPresentation::ErrorDialog)
             m_dialogs->errorDialog(this, message);
         else
-            m_dialogs->messageBox(this, QString::fromLocal8Bit(problem->caption), message,
+            m_dialogs->messageBox(this, quenlo::text::entryProblemCaption(*problem), message,
                                   MessageIcon::Error);
         return;
     }
@@ -343,8 +342,8 @@ void TForm1::Button3Click() {
     // The file is written: from now on this is the station the operator uses.
     if (m_stationSettings)
         m_stationSettings->keep(*m_ui, m_countryFile);
-    m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
-                          QString::fromUtf8(texts::kSavedAs) + pathOfBytes(outputPath),
+    m_dialogs->messageBox(this, texts::shown(texts::kInformationCaption),
+                          texts::shown(texts::kSavedAs).arg(pathOfBytes(outputPath)),
                           MessageIcon::Information);
     if (m_preview)
         m_preview->showLog(outputPath,
@@ -364,18 +363,18 @@ bool TForm1::scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry,
     if (countries.file || !quenlo::needsCountryFile(entry) ||
         !quenlo::asksForComputedScore(entry.claimedScore))
         return true;
-    const std::string needs = quenlo::describe(
+    const QString needs = quenlo::text::scoreNotComputedReason(
         score.whyNotComputed().value_or(quenlo::ScoreNotComputed::NoCountryFile), score.ownCall());
     // A chosen file that is gone is said so, never passed over for another one.
     QString why = countries.problem;
     if (!why.isEmpty())
         why[0] = why[0].toUpper();
-    const QString text = QString::fromUtf8(texts::kScoreNeedsCountryFile)
-                             .arg(QString::fromStdString(needs), why,
+    const QString text = texts::shown(texts::kScoreNeedsCountryFile)
+                             .arg(needs, why,
                                   quenlo::text::fromWindows1250(QByteArray::fromStdString(
                                       quenlo::claimedScoreFor(entry.claimedScore, std::nullopt))));
-    return m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), text, QString(),
-                                 QString::fromUtf8(texts::kConvertAnyway), QString::fromUtf8(texts::kCancel));
+    return m_dialogs->warningBox(this, texts::shown(texts::kListingWarningCaption), text, QString(),
+                                 texts::shown(texts::kConvertAnyway), texts::shown(texts::kCancel));
 }
 
 std::optional<quenlo::ListingCheckCount> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
@@ -390,17 +389,16 @@ std::optional<quenlo::ListingCheckCount> TForm1::listingAccepted(const quenlo::C
     findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
         return count;
-    if (!m_dialogs->warningBox(this, QString::fromUtf8(texts::kListingWarningCaption), findings.text(),
-                               findings.details(), QString::fromUtf8(texts::kConvertAnyway),
-                               QString::fromUtf8(texts::kCancel)))
+    if (!m_dialogs->warningBox(this, texts::shown(texts::kListingWarningCaption), findings.text(),
+                               findings.details(), texts::shown(texts::kConvertAnyway),
+                               texts::shown(texts::kCancel)))
         return std::nullopt;
     return count;
 }
 
 void TForm1::Button2Click() {
     const std::optional<QString> chosen = m_dialogs->openFileName(
-        this, {QString::fromUtf8(texts::kTxtFilesFilter), QString::fromUtf8(texts::kAllFilesFilter)},
-        m_lastSourceFile);
+        this, {texts::shown(texts::kTxtFilesFilter), texts::shown(texts::kAllFilesFilter)}, m_lastSourceFile);
     // Taken as chosen, case and all: on a case-sensitive file system another spelling names
     // another file. A cancel leaves the field as it was.
     if (!chosen)
@@ -416,7 +414,7 @@ void TForm1::takeSourceFile(const QString& path) {
 void TForm1::CountryFileButtonClick() {
     // Opens where the file in use is, so that a refreshed copy beside it is one click away.
     const std::optional<QString> chosen = m_dialogs->openFileName(
-        this, {QString::fromUtf8(texts::kCountryFilesFilter), QString::fromUtf8(texts::kAllFilesFilter)},
+        this, {texts::shown(texts::kCountryFilesFilter), texts::shown(texts::kAllFilesFilter)},
         countryFileInUse(m_countryFile));
     if (chosen)
         takeCountryFile(*chosen);
@@ -430,10 +428,10 @@ void TForm1::takeCountryFile(const QString& path) {
 void TForm1::showCountryFileInUse() {
     const QString inUse = countryFileInUse(m_countryFile);
     m_ui->CountryFileButton->setToolTip(
-        inUse.isEmpty() ? QString::fromUtf8(texts::kNoCountryFile)
+        inUse.isEmpty() ? texts::shown(texts::kNoCountryFile)
                               .arg(QDir::toNativeSeparators(
                                   quenlo::data::countryFileCandidates().join(QStringLiteral(", "))))
-                        : QString::fromUtf8(texts::kCountryFileInUse).arg(QDir::toNativeSeparators(inUse)));
+                        : texts::shown(texts::kCountryFileInUse).arg(QDir::toNativeSeparators(inUse)));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -450,8 +448,8 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::Button4Click() {
-    m_dialogs->messageBox(this, QString::fromUtf8(texts::kInformationCaption),
-                          QString::fromUtf8(texts::kHelpText), MessageIcon::Information);
+    m_dialogs->messageBox(this, texts::shown(texts::kInformationCaption), texts::shown(texts::kHelpText),
+                          MessageIcon::Information);
 }
 
 void TForm1::Button1Click() {

@@ -52,10 +52,10 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     QStringList rows;
     for (const quenlo::ContestBandInfo& info : quenlo::kContestBands)
         rows << QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
-    rows << QString::fromUtf8(texts::kTotalRow);
+    rows << texts::shown(texts::kTotalRow);
     QStringList columns;
     for (const char* column : texts::kScoreColumns)
-        columns << QString::fromUtf8(column);
+        columns << texts::shown(column);
     table.setRowCount(static_cast<int>(rows.size()));
     table.setColumnCount(static_cast<int>(columns.size()));
     table.setVerticalHeaderLabels(rows);

@@ -1,6 +1,6 @@
 #include "dialogs.h"
 
-#include "io_error.h"
+#include "engine_texts.h"
 #include "quenlo_texts.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ void QtDialogs::messageBox(QWidget* parent, const QString& caption, const QStrin
 }
 
 void QtDialogs::errorDialog(QWidget* parent, const QString& text) {
-    messageBox(parent, QString::fromUtf8(texts::kErrorDialogTitle), text, MessageIcon::Error);
+    messageBox(parent, texts::shown(texts::kErrorDialogTitle), text, MessageIcon::Error);
 }
 
 std::optional<QString> QtDialogs::openFileName(QWidget* parent, const QStringList& filters,
@@ -84,11 +84,10 @@ bool QtDialogs::warningBox(QWidget* parent, const QString& caption, const QStrin
 }
 
 void reportFailure(Dialogs& dialogs, QWidget* parent, const std::exception& failure) {
-    // Descriptions may carry a path, which is in the platform's own encoding.
-    QString text = QString::fromLocal8Bit(failure.what()) + QString::fromUtf8(texts::kFailureEnd);
-    if (const auto* ioFailure = dynamic_cast<const IoError*>(&failure);
-        ioFailure && !ioFailure->detail().empty())
-        text += QLatin1Char('\n') + QString::fromLocal8Bit(ioFailure->detail());
+    const QString description = text::failureDescription(failure);
+    const QString detail = text::failureDetail(failure);
+    const QString text = detail.isEmpty() ? texts::shown(texts::kFailure).arg(description)
+                                          : texts::shown(texts::kFailureWithDetail).arg(description, detail);
     dialogs.messageBox(parent, QString::fromUtf8(texts::kAppTitle), text, MessageIcon::Error);
 }
 

@@ -15,7 +15,7 @@ FindBar::FindBar(LogView& view, QWidget* parent)
     setObjectName(QStringLiteral("findBar"));
     m_text->setObjectName(QStringLiteral("findText"));
     m_status->setObjectName(QStringLiteral("findStatus"));
-    auto* label = new QLabel(QString::fromUtf8(texts::kFindLabel), this);
+    auto* label = new QLabel(texts::shown(texts::kFindLabel), this);
     label->setBuddy(m_text);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -23,7 +23,7 @@ FindBar::FindBar(LogView& view, QWidget* parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(m_status);
     // Room for "Not found" from the start, so that the field does not jump when it shows.
-    m_status->setMinimumWidth(m_status->fontMetrics().horizontalAdvance(QString::fromUtf8(texts::kNotFound)));
+    m_status->setMinimumWidth(m_status->fontMetrics().horizontalAdvance(texts::shown(texts::kNotFound)));
     m_text->installEventFilter(this);
     connect(m_text, &QLineEdit::textEdited, m_status, &QLabel::clear);
     hide();
@@ -50,7 +50,7 @@ void FindBar::find(bool backward) {
     const qsizetype from = backward ? m_view.selectionStart() : m_view.selectionEnd();
     const qsizetype found = m_view.document().find(text, from, backward);
     if (found < 0) {
-        m_status->setText(QString::fromUtf8(texts::kNotFound));
+        m_status->setText(texts::shown(texts::kNotFound));
         return;
     }
     m_status->clear();

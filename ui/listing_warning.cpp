@@ -1,5 +1,6 @@
 #include "listing_warning.h"
 
+#include "engine_texts.h"
 #include "quenlo_texts.h"
 #include "windows1250.h"
 
@@ -14,21 +15,18 @@ void ListingFindings::add(const Finding& finding) {
         m_lastLine = finding.line;
     }
     if (m_kept.size() < kDetailedFindings)
-        // A finding quotes the listing, whose texts are Windows-1250.
-        m_kept.push_back(QString::fromUtf8(texts::kFindingLine)
-                             .arg(finding.line)
-                             .arg(text::fromWindows1250(QByteArray::fromStdString(finding.message))));
+        m_kept.push_back(texts::shown(texts::kFindingLine)
+                             .arg(QString::number(finding.line), text::findingMessage(finding)));
 }
 
 QString ListingFindings::text() const {
-    QString text = (m_lines == 1 ? QString::fromUtf8(texts::kOneFlawedLine)
-                                 : QString::fromUtf8(texts::kFlawedLines).arg(m_lines));
+    QString text = texts::counted(texts::kOneFlawedLine, texts::kFlawedLines, m_lines);
     const std::size_t shown = std::min(m_kept.size(), kShownFindings);
     for (std::size_t i = 0; i < shown; ++i)
         text += QLatin1Char('\n') + m_kept[i];
     if (m_total > static_cast<std::int64_t>(shown))
         text += QLatin1Char('\n') +
-                QString::fromUtf8(texts::kMoreInDetails).arg(m_total - static_cast<std::int64_t>(shown));
+                texts::shown(texts::kMoreInDetails).arg(m_total - static_cast<std::int64_t>(shown));
     return text;
 }
 
@@ -38,7 +36,7 @@ QString ListingFindings::details() const {
         details += line + QLatin1Char('\n');
     if (m_total > static_cast<std::int64_t>(m_kept.size()))
         details +=
-            QString::fromUtf8(texts::kMoreFindings).arg(m_total - static_cast<std::int64_t>(m_kept.size())) +
+            texts::shown(texts::kMoreFindings).arg(m_total - static_cast<std::int64_t>(m_kept.size())) +
             QLatin1Char('\n');
     details.chop(1);
     return details;

@@ -105,7 +105,7 @@ void LogView::copy() const {
 QMenu* LogView::createStandardContextMenu() {
     auto* menu = new QMenu(this);
     const auto withShortcut = [](const char* text, QKeySequence::StandardKey key) {
-        return QString::fromUtf8(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        return texts::shown(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
     };
     QAction* copyAction =
         menu->addAction(withShortcut(texts::kCopy, QKeySequence::Copy), this, &LogView::copy);

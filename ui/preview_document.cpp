@@ -5,6 +5,8 @@
 #include "quenlo_texts.h"
 #include "windows1250.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -77,7 +79,11 @@ PreviewDocument::PreviewDocument(QByteArray bytes, std::vector<qsizetype> lineSt
 PreviewDocument PreviewDocument::fromFile(const std::string& path) {
     const LogFile file(path);
     if (!file.opened())
-        throw IoError(texts::kCannotOpenFile + path);
+        // The general error box reads descriptions in the platform's own encoding.
+        throw IoError(texts::shown(texts::kCannotOpenFile)
+                          .arg(QFile::decodeName(QByteArray::fromStdString(path)))
+                          .toLocal8Bit()
+                          .toStdString());
     std::vector<qsizetype> lineStarts{0};
     LineEndFolder folder(lineStarts);
     QByteArray text;

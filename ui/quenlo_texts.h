@@ -1,38 +1,57 @@
 #pragma once
 
-// Every text that the windows show besides their control captions (those live in the .ui files).
+// Every text that the windows show besides their control captions (those live in the .ui
+// files), in English, marked for translation in the context kContext: shown() and counted()
+// give them in the user's language. What goes into the Cabrillo file is none of them.
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace quenlo::gui::texts {
 
-// The application's title: names the program and captions the general error box.
+// The translators' name for the texts of this table.
+inline constexpr char kContext[] = "quenlo::gui::texts";
+
+// The application's title: names the program and captions the general error box. A name,
+// the same in every language.
 inline constexpr char kAppTitle[] = "Quenlo";
 
-inline constexpr char kInformationCaption[] = "Information";
+inline constexpr char kInformationCaption[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Information");
 // Title of the standard error dialog that shows an entry problem of the ErrorDialog kind.
-inline constexpr char kErrorDialogTitle[] = "Error";
+inline constexpr char kErrorDialogTitle[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Error");
 
-// Followed by the path of the written file.
-inline constexpr char kSavedAs[] = "Cabrillo file is saved as:\n";
+//: %1 is the path of the written file.
+inline constexpr char kSavedAs[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Cabrillo file is saved as:\n%1");
 
-// The general error box shows a failure's description followed by this.
-inline constexpr char kFailureEnd[] = ".";
+// The general error box: a failure's description (%1) and a full stop, and a second form
+// with the detail line that names the file and the cause (%2).
+//: The general error box; %1 is the description of what failed.
+inline constexpr char kFailure[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "%1.");
+//: The general error box; %1 is the description of what failed, %2 names the file and the cause.
+inline constexpr char kFailureWithDetail[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "%1.\n%2");
 
-// Followed by the path of the file that the preview could not read back.
-inline constexpr char kCannotOpenFile[] = "Cannot open file ";
+//: %1 is the path of the log that the preview could not read back.
+inline constexpr char kCannotOpenFile[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Cannot open file %1");
 
 // The preview's right-click menu; each is followed by its shortcut.
-inline constexpr char kCopy[] = "&Copy";
-inline constexpr char kSelectAll[] = "Select All";
+inline constexpr char kCopy[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "&Copy");
+inline constexpr char kSelectAll[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Select All");
 
 // The preview's find bar: the label before the search field, and what it says when the
 // text occurs nowhere in the log.
-inline constexpr char kFindLabel[] = "Find:";
-inline constexpr char kNotFound[] = "Not found";
+inline constexpr char kFindLabel[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Find:");
+inline constexpr char kNotFound[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Not found");
 
 // What the province selector shows, greyed, while it holds no province.
-inline constexpr char kChooseProvince[] = "Choose your province";
+inline constexpr char kChooseProvince[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Choose your province");
 
-inline constexpr char kHelpText[] =
+//: The Info box: its line breaks stay where they are.
+inline constexpr char kHelpText[] = QT_TRANSLATE_NOOP(
+    "quenlo::gui::texts",
     "The contest logger, used with its module for the SPDX Contest, cannot save\n"
     "the log directly as a Cabrillo file. Save the log as an ASCII file first,\n"
     "then convert that ASCII file into the Cabrillo file with this program.\n"
@@ -40,46 +59,69 @@ inline constexpr char kHelpText[] =
     "\n"
     "Use RTTY Mode for SPDX RTTY Contest and all other Modes for SPDX CW/SSB Contest."
     "\n\n"
-    "Quenlo version 4.01, April 2004. 73 and good luck in the contest from the Quenlo authors!";
+    "Quenlo version 4.01, April 2004. 73 and good luck in the contest from the Quenlo authors!");
 
 // The warning before a listing with findings is converted. The first line counts listing
-// lines, not findings; each finding follows as kFindingLine.
-inline constexpr char kListingWarningCaption[] = "Warning";
-inline constexpr char kOneFlawedLine[] =
-    "1 line of the listing will not read as a good QSO at the log check:";
-inline constexpr char kFlawedLines[] = "%1 lines of the listing will not read as good QSOs at the log check:";
-inline constexpr char kFindingLine[] = "line %1: %2";
-inline constexpr char kMoreInDetails[] = "... and %1 more in the details.";
-inline constexpr char kMoreFindings[] = "... and %1 more.";
-inline constexpr char kConvertAnyway[] = "Convert anyway";
-inline constexpr char kCancel[] = "Cancel";
+// lines, not findings (kOneFlawedLine for one, kFlawedLines for any other number); each
+// finding follows as kFindingLine.
+inline constexpr char kListingWarningCaption[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Warning");
+//: The warning's first line when one line is flawed; %n is 1.
+inline constexpr char kOneFlawedLine[] = QT_TRANSLATE_N_NOOP(
+    "quenlo::gui::texts", "%n line of the listing will not read as a good QSO at the log check:");
+//: The warning's first line; %n is the number of flawed lines.
+inline constexpr char kFlawedLines[] = QT_TRANSLATE_N_NOOP(
+    "quenlo::gui::texts", "%n lines of the listing will not read as good QSOs at the log check:");
+//: %1 is the number of the listing line, %2 what is wrong with it.
+inline constexpr char kFindingLine[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "line %1: %2");
+//: %1 is the number of findings left out of the warning's text.
+inline constexpr char kMoreInDetails[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "... and %1 more in the details.");
+//: %1 is the number of findings left out of the details.
+inline constexpr char kMoreFindings[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "... and %1 more.");
+inline constexpr char kConvertAnyway[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Convert anyway");
+inline constexpr char kCancel[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Cancel");
 
 // The preview's summary of the claimed score, under the log: "Claimed score: 14400 = 360
 // points × 40 multipliers" from the pieces below (× is U+00D7, written as its UTF-8 bytes),
 // and a second line when the log claims another number, the one the operator typed. A score
 // that is not computed gets kScoreNotComputed and the reason instead.
-inline constexpr char kClaimedScore[] = "Claimed score: %1 = %2 \xC3\x97 %3";
-inline constexpr char kOnePoint[] = "1 point";
-inline constexpr char kPoints[] = "%1 points";
-inline constexpr char kOneMultiplier[] = "1 multiplier";
-inline constexpr char kMultipliers[] = "%1 multipliers";
+//: %1 is the claimed score, %2 its points ("360 points"), %3 its multipliers ("40 multipliers").
+inline constexpr char kClaimedScore[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Claimed score: %1 = %2 \xC3\x97 %3");
+inline constexpr char kOnePoint[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n point");
+inline constexpr char kPoints[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n points");
+inline constexpr char kOneMultiplier[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n multiplier");
+inline constexpr char kMultipliers[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n multipliers");
 // The RTTY contest's score has a third factor, its continents.
-inline constexpr char kClaimedRttyScore[] = "Claimed score: %1 = %2 \xC3\x97 %3 \xC3\x97 %4";
-inline constexpr char kOneContinent[] = "1 continent";
-inline constexpr char kContinents[] = "%1 continents";
-inline constexpr char kClaimedAsTyped[] = "The log claims %1, as typed.";
-inline constexpr char kScoreNotComputed[] = "Claimed score not computed: ";
+//: The RTTY contest's score; %4 is its continents ("2 continents").
+inline constexpr char kClaimedRttyScore[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Claimed score: %1 = %2 \xC3\x97 %3 \xC3\x97 %4");
+inline constexpr char kOneContinent[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n continent");
+inline constexpr char kContinents[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n continents");
+//: %1 is the claimed score as the operator typed it.
+inline constexpr char kClaimedAsTyped[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "The log claims %1, as typed.");
+//: %1 says why.
+inline constexpr char kScoreNotComputed[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Claimed score not computed: %1");
 // Its table: a row per band (named as in contest_bands.h), the total row, and the columns.
-inline constexpr char kTotalRow[] = "Total";
-inline constexpr const char* kScoreColumns[] = {"QSOs", "Duplicates", "Points", "Multipliers"};
+inline constexpr char kTotalRow[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "Total");
+inline constexpr const char* kScoreColumns[] = {QT_TRANSLATE_NOOP("quenlo::gui::texts", "QSOs"),
+                                                QT_TRANSLATE_NOOP("quenlo::gui::texts", "Duplicates"),
+                                                QT_TRANSLATE_NOOP("quenlo::gui::texts", "Points"),
+                                                QT_TRANSLATE_NOOP("quenlo::gui::texts", "Multipliers")};
 
 // The question before a log whose claimed score the country file decides, when none can be
 // read: %1 why the score needs it, %2 which file and why it cannot be read, %3 what the log
 // then claims. Its buttons are kConvertAnyway and kCancel.
-inline constexpr char kScoreNeedsCountryFile[] =
+//: %1 says why the score needs the country file, %2 which file and why it cannot be read, %3
+//: what the log then claims; "Convert anyway", "Cancel" and "Country file..." are the
+//: buttons' captions, and CLAIMED-SCORE is the log's own tag.
+inline constexpr char kScoreNeedsCountryFile[] = QT_TRANSLATE_NOOP(
+    "quenlo::gui::texts",
     "The claimed score cannot be computed: %1.\n%2\n\n"
     "Convert anyway writes CLAIMED-SCORE: %3, as the claimed score field stands. Cancel writes "
-    "nothing: choose the country file with Country file... and press Convert again.";
+    "nothing: choose the country file with Country file... and press Convert again.");
 
 // The preview's buttons under the table, one for each reason a QSO line scores nothing for,
 // in the order of quenlo::Reason, shown only for a count that is not 0: the first text of a
@@ -108,13 +150,30 @@ inline constexpr char kUnscoredTip[] = "Line %1 of the listing scores nothing:\n
 
 // The main window's choice of the country file: the dialog's first filter, and the button's
 // tip, which names the file a conversion would read, or says that none is there.
-inline constexpr char kCountryFilesFilter[] = "Country files (*.csv)";
-inline constexpr char kCountryFileInUse[] = "Country file in use: %1";
-inline constexpr char kNoCountryFile[] = "No country file: looked for %1";
+inline constexpr char kCountryFilesFilter[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Country files (*.csv)");
+//: %1 is the path of the country file.
+inline constexpr char kCountryFileInUse[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Country file in use: %1");
+//: %1 lists the paths looked at.
+inline constexpr char kNoCountryFile[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "No country file: looked for %1");
 
 // The open-file dialog's filter list, first entry selected. Qt needs the patterns in
 // parentheses; "*" rather than "*.*" so that files without an extension are listed too.
-inline constexpr char kTxtFilesFilter[] = "TXT Files (*.TXT)";
-inline constexpr char kAllFilesFilter[] = "All files (*)";
+inline constexpr char kTxtFilesFilter[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "TXT Files (*.TXT)");
+inline constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "All files (*)");
+
+// A text of the table in the user's language.
+[[nodiscard]] inline QString shown(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+// A count in a text: `one` for 1 and `many` for any other count (English, as written), each
+// with %n for the number; a translation picks its own plural form of either.
+[[nodiscard]] inline QString counted(const char* one, const char* many, std::int64_t count) {
+    const int n = static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
+    return QCoreApplication::translate(kContext, n == 1 ? one : many, nullptr, n);
+}
 
 } // namespace quenlo::gui::texts

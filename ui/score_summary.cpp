@@ -1,5 +1,6 @@
 #include "score_summary.h"
 
+#include "engine_texts.h"
 #include "quenlo_texts.h"
 
 #include <string>
@@ -22,36 +23,29 @@ ScoreSummary summarize(const ContestScore& score, const QString& claimed, const 
     return summary;
 }
 
-namespace {
-
-QString counted(std::int64_t count, const char* one, const char* many) {
-    return count == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(count);
-}
-
-} // namespace
-
 QString summaryText(const ScoreSummary& summary) {
     if (!summary.computed) {
-        QString text = QString::fromUtf8(texts::kScoreNotComputed);
+        QString why;
         if (summary.whyNotComputed)
-            text += QString::fromStdString(describe(*summary.whyNotComputed, summary.ownCall.toStdString()));
+            why = text::scoreNotComputedReason(*summary.whyNotComputed, summary.ownCall.toStdString());
         if (!summary.countryFileProblem.isEmpty())
-            text += QStringLiteral(": ") + summary.countryFileProblem;
-        return text;
+            why += QStringLiteral(": ") + summary.countryFileProblem;
+        return texts::shown(texts::kScoreNotComputed).arg(why);
     }
-    const QString points = counted(summary.total.points, texts::kOnePoint, texts::kPoints);
+    const QString points = texts::counted(texts::kOnePoint, texts::kPoints, summary.total.points);
     const QString multipliers =
-        counted(summary.total.multipliers, texts::kOneMultiplier, texts::kMultipliers);
+        texts::counted(texts::kOneMultiplier, texts::kMultipliers, summary.total.multipliers);
     const QString score = QString::number(*summary.computed);
-    QString text = summary.continents
-                       ? QString::fromUtf8(texts::kClaimedRttyScore)
-                             .arg(score, points, multipliers,
-                                  counted(*summary.continents, texts::kOneContinent, texts::kContinents))
-                       : QString::fromUtf8(texts::kClaimedScore).arg(score, points, multipliers);
+    QString text =
+        summary.continents
+            ? texts::shown(texts::kClaimedRttyScore)
+                  .arg(score, points, multipliers,
+                       texts::counted(texts::kOneContinent, texts::kContinents, *summary.continents))
+            : texts::shown(texts::kClaimedScore).arg(score, points, multipliers);
     // The field holds what the operator typed, blanks and all; the number is what counts.
     const QString claimed = summary.claimed.trimmed();
     if (claimed != QString::number(*summary.computed))
-        text += u'\n' + QString::fromUtf8(texts::kClaimedAsTyped).arg(claimed);
+        text += u'\n' + texts::shown(texts::kClaimedAsTyped).arg(claimed);
     return text;
 }
 

@@ -45,7 +45,13 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer, and the uninstaller, speak Windows' display language where it is one of
+; these, else English.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Polish"
+
+LangString LISTING_TYPE ${LANG_ENGLISH} "Contest listing"
+LangString LISTING_TYPE ${LANG_POLISH} "Listing zawodów"
 
 Function .onInit
   SetShellVarContext all
@@ -79,7 +85,7 @@ no_earlier_version:
 
   ; "Open with" for listings: a program identifier of Quenlo's own, offered for .txt files
   ; beside the default, which stays as it was.
-  WriteRegStr HKLM "${CLASSES}\${PROGID}" "" "Contest listing"
+  WriteRegStr HKLM "${CLASSES}\${PROGID}" "" "$(LISTING_TYPE)"
   WriteRegStr HKLM "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\quenlo.exe,0"
   WriteRegStr HKLM "${CLASSES}\${PROGID}\shell\open" "FriendlyAppName" "Quenlo"
   WriteRegStr HKLM "${CLASSES}\${PROGID}\shell\open\command" "" '"$INSTDIR\quenlo.exe" "%1"'

@@ -80,6 +80,8 @@ check "the windows platform plugin is there" test -f "$install_dir/platforms/qwi
 check "the licence texts are there" test -f "$install_dir/licenses/Qt-LGPL-3.0.txt"
 check "the country file is there, with its licence" \
   test -f "$install_dir/cty.csv" -a -f "$install_dir/licenses/country-files-copyright.txt"
+check "the translations are there, Quenlo's and Qt's own" \
+  test -f "$install_dir/translations/quenlo_pl.qm" -a -f "$install_dir/translations/qtbase_pl.qm"
 check "the uninstaller is there" test -f "$install_dir/uninstall.exe"
 check "the Start-menu shortcut is there" test -f "$shortcut"
 check "Add/Remove Programs lists Quenlo" value_is "$uninstall_key" DisplayName Quenlo

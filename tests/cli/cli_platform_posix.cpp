@@ -9,6 +9,10 @@ QString withoutSystemWords(QString text) {
     return text;
 }
 
+bool localeVariablesChooseTheLanguage() {
+    return true;
+}
+
 void dropRootRights(QProcess& process) {
     process.setChildProcessModifier([] {
         constexpr uid_t kUnprivilegedUser = 65534; // "nobody"

@@ -10,6 +10,10 @@ QString withoutSystemWords(QString text) {
     return text;
 }
 
+bool localeVariablesChooseTheLanguage() {
+    return false;
+}
+
 void dropRootRights(QProcess&) {}
 
 } // namespace quenlo::test

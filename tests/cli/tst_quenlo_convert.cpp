@@ -41,12 +41,27 @@ struct Outcome {
     QByteArray err;
 };
 
-// Runs quenlo-convert, as the user "nobody" when `unprivileged` and running as root (root
+// The locale of a script: C, which keeps the texts as written even where LANGUAGE asks for
+// Polish (as GNU gettext does).
+const QStringList kScriptLocale = {"LC_ALL=C", "LANGUAGE=pl"};
+const QStringList kPolishDesktop = {"LANG=pl_PL.UTF-8"};
+
+// Runs quenlo-convert in the locale that `locale` sets (none of the test's own locale
+// variables reach it), as the user "nobody" when `unprivileged` and running as root (root
 // writes into a read-only folder, so the denial would prove nothing).
-Outcome runCli(const QStringList& arguments, bool unprivileged = false) {
+Outcome runCli(const QStringList& arguments, bool unprivileged = false,
+               const QStringList& locale = kScriptLocale) {
     QProcess process;
     if (unprivileged)
         quenlo::test::dropRootRights(process);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+            environment.remove(name);
+    }
+    for (const QString& setting : locale)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUENLO_CONVERT), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quenlo-convert did not finish: %s", qPrintable(process.errorString()));
@@ -85,6 +100,10 @@ private slots:
     void summary_talliesTheScoreByTheRules();
     void explain_saysWhyEachQsoScoresNothing_data();
     void explain_saysWhyEachQsoScoresNothing();
+    void locale_choosesTheLanguageAsGnuToolsDo_data();
+    void locale_choosesTheLanguageAsGnuToolsDo();
+    void polish_summaryLinesUpUnderItsPolishHeadings();
+    void polish_writesTheSameLogAsEnglish();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -850,6 +869,96 @@ void TestQuenloConvert::explain_saysWhyEachQsoScoresNothing() {
     QCOMPARE(converted.err, summary.out + expected);
     QCOMPARE(converted.out.count('\n'), 1);
     QCOMPARE(converted.exitCode, 0);
+}
+
+void TestQuenloConvert::locale_choosesTheLanguageAsGnuToolsDo_data() {
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<bool>("polish");
+    QTest::newRow("Polish desktop") << kPolishDesktop << true;
+    QTest::newRow("Polish messages only") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=pl_PL.UTF-8"} << true;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=C", "LC_ALL=pl_PL.UTF-8"} << true;
+    QTest::newRow("German first, then Polish") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:pl"} << true;
+    QTest::newRow("LANGUAGE=en on a Polish desktop")
+        << QStringList{"LANG=pl_PL.UTF-8", "LANGUAGE=en"} << false;
+    QTest::newRow("English before Polish") << QStringList{"LANG=pl_PL.UTF-8", "LANGUAGE=en_GB:pl"} << false;
+    QTest::newRow("LC_ALL=C whatever LANGUAGE asks") << kScriptLocale << false;
+    QTest::newRow("POSIX") << QStringList{"LANG=pl_PL.UTF-8", "LC_ALL=POSIX", "LANGUAGE=pl"} << false;
+    QTest::newRow("no locale at all") << QStringList{} << false;
+}
+
+void TestQuenloConvert::locale_choosesTheLanguageAsGnuToolsDo() {
+    QFETCH(QStringList, locale);
+    QFETCH(bool, polish);
+    if (locale != kScriptLocale && !quenlo::test::localeVariablesChooseTheLanguage())
+        QSKIP("The locale variables choose no language here");
+    // A usage error of its own, and one in Qt's words.
+    Outcome outcome = runCli({"--score", "12a", "--call", "DL1ABC", "spdx.txt"}, false, locale);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(outcome.err),
+             polish ? QString("quenlo-convert: --score przyjmuje tylko cyfry, a nie '12a'\n"
+                              "Więcej informacji: 'quenlo-convert --help'.\n")
+                    : QString("quenlo-convert: --score takes digits only, not '12a'\n"
+                              "Try 'quenlo-convert --help' for more information.\n"));
+    outcome = runCli({"--colour", "spdx.txt"}, false, locale);
+    QCOMPARE(QString::fromUtf8(outcome.err).section('\n', 0, 0),
+             polish ? QString("quenlo-convert: Nieznana opcja \"colour\".")
+                    : QString("quenlo-convert: Unknown option 'colour'."));
+    // An I/O failure: its description, and the file named with the reason.
+    outcome = runCli({"--check", "absent.txt"}, false, locale);
+    QCOMPARE(outcome.exitCode, 3);
+    QVERIFY2(outcome.err.startsWith(polish
+                                        ? "quenlo-convert: Nie znaleziono pliku.\nquenlo-convert: Nie można "
+                                          "odczytać absent.txt: "
+                                        : "quenlo-convert: File not found.\nquenlo-convert: Could not read "
+                                          "absent.txt: "),
+             outcome.err.constData());
+    outcome = runCli({"--help"}, false, locale);
+    QVERIFY2(outcome.out.startsWith(polish ? "Sposób użycia: quenlo-convert [opcje] LISTING\n"
+                                           : "Usage: quenlo-convert [options] LISTING\n"),
+             outcome.out.constData());
+    QCOMPARE(outcome.out.contains("--call <ZNAK>"), polish);
+}
+
+void TestQuenloConvert::polish_summaryLinesUpUnderItsPolishHeadings() {
+    if (!quenlo::test::localeVariablesChooseTheLanguage())
+        QSKIP("The locale variables choose no language here");
+    const QString path = copySample("foreign_cw.txt", "cli");
+    const Outcome english = runCli({"--summary", "--call", "dl9zzz", path});
+    const Outcome polish = runCli({"--summary", "--call", "dl9zzz", path}, false, kPolishDesktop);
+    QCOMPARE(polish.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(polish.out).split('\n');
+    QCOMPARE(lines.first(), QString("pasmo  łączności  duplikaty  punkty  mnożniki"));
+    QCOMPARE(lines[7].left(5), QString("razem"));
+    // Each number ends where its heading ends.
+    const QStringList englishLines = QString::fromUtf8(english.out).split('\n');
+    for (int row = 1; row <= 7; ++row) {
+        const QStringList numbers = lines[row].mid(5).split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(numbers, englishLines[row].mid(5).split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(lines[row].size(), lines.first().size());
+        QVERIFY(lines[row].endsWith(numbers.last()));
+    }
+    QVERIFY2(lines[8].startsWith("deklarowany wynik: "), qPrintable(lines[8]));
+    QCOMPARE(lines[8].section(": ", 1), englishLines[8].section(": ", 1));
+}
+
+void TestQuenloConvert::polish_writesTheSameLogAsEnglish() {
+    const QStringList entry = {"--call",       "sq0qqq", "--name", "Łukasz Żółć", "--street",
+                               "ul. Prosta 1", "--mode", "phone",  "--province",  "R",
+                               "--soapbox",    "73!",    "--check"};
+    const QString path = copySample("home_phone.txt", "cli");
+    const Outcome english = runCli(entry + QStringList{path});
+    QCOMPARE(english.exitCode, 0);
+    const QByteArray englishLog = contentOf(QString::fromUtf8(english.out.trimmed()));
+    QVERIFY(englishLog.startsWith("START-OF-LOG: 2.0\r\n"));
+    QVERIFY(QFile::remove(QString::fromUtf8(english.out.trimmed())));
+    const Outcome polish = runCli(entry + QStringList{path}, false, kPolishDesktop);
+    QCOMPARE(polish.exitCode, 0);
+    // The finding in Polish words, the listing's own pieces as they are.
+    if (quenlo::test::localeVariablesChooseTheLanguage())
+        QCOMPARE(QString::fromUtf8(polish.err),
+                 path + ":3: wymiana \"R\" od QQ3CCC/P nie jest numerem kolejnym\n");
+    QCOMPARE(polish.out, english.out);
+    QCOMPARE(contentOf(QString::fromUtf8(polish.out.trimmed())), englishLog);
 }
 
 QTEST_MAIN(TestQuenloConvert)

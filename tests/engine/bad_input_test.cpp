@@ -257,10 +257,12 @@ TEST(BadInput, HundredMegabyteLineConvertsAndChecksInBoundedMemory) {
     constexpr std::uint64_t kBound = 16 << 20;
     EXPECT_LT(test::peakResidentBytes() - peakBefore, kBound) << "peak memory grew by more than 16 MiB";
 
-    const std::string length = std::to_string(head.size() + kFillers * 8 + 5);
-    EXPECT_EQ(findings,
-              (std::vector<Finding>{{1, FindingKind::LongLine,
-                                     "line has " + length + " characters: a listing line has about 62"}}));
+    const std::size_t length = head.size() + kFillers * 8 + 5;
+    EXPECT_EQ(findings, (std::vector<Finding>{{.line = 1,
+                                               .kind = FindingKind::LongLine,
+                                               .message = "line has " + std::to_string(length) +
+                                                          " characters: a listing line has about 62",
+                                               .count = static_cast<std::int64_t>(length)}}));
     EXPECT_EQ(shape.lastQso,
               "QSO:  7085 CW 2004-04-04 0712 SQ0QQQ        5NN      R QQ1AAA        5NN    057");
 

@@ -24,19 +24,23 @@ struct ValidationCase {
 };
 
 const EntryProblem kNoCall{"Please insert used call!\nAll marked fields must be completed!", "Error",
-                           ProblemPresentation::SystemBox};
+                           ProblemPresentation::SystemBox, EntryRule::CallSignGiven};
 const EntryProblem kBadCall{"Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".",
-                            "Error", ProblemPresentation::SystemBox};
+                            "Error", ProblemPresentation::SystemBox, EntryRule::CallSignValid};
 const EntryProblem kNoName{"Please insert your full name!\nAll marked fields must be completed!", "Error",
-                           ProblemPresentation::SystemBox};
+                           ProblemPresentation::SystemBox, EntryRule::NameGiven};
 const EntryProblem kNoStreet{"Please insert your address!\nAll marked fields must be completed!", "Error",
-                             ProblemPresentation::SystemBox};
+                             ProblemPresentation::SystemBox, EntryRule::StreetGiven};
 const EntryProblem kNoOperators{"Calls of all operators are required!", "Error",
-                                ProblemPresentation::ErrorDialog};
-const EntryProblem kNotThree{"Exactly tree bands must be set!", "Error", ProblemPresentation::SystemBox};
-const EntryProblem kNotOne{"Exactly one band must be set!", "Error", ProblemPresentation::SystemBox};
-const EntryProblem kNoSource{"No source file!", "Error", ProblemPresentation::ErrorDialog};
-const EntryProblem kNoProvince{"Please choose your province!", "Error", ProblemPresentation::SystemBox};
+                                ProblemPresentation::ErrorDialog, EntryRule::OperatorsGiven};
+const EntryProblem kNotThree{"Exactly tree bands must be set!", "Error", ProblemPresentation::SystemBox,
+                             EntryRule::ThreeBands};
+const EntryProblem kNotOne{"Exactly one band must be set!", "Error", ProblemPresentation::SystemBox,
+                           EntryRule::OneBand};
+const EntryProblem kNoSource{"No source file!", "Error", ProblemPresentation::ErrorDialog,
+                             EntryRule::SourceGiven};
+const EntryProblem kNoProvince{"Please choose your province!", "Error", ProblemPresentation::SystemBox,
+                               EntryRule::ProvinceChosen};
 
 void setProvince(ContestEntry& entry, const char* text) {
     entry.callSign = "SP5ABC";
@@ -73,7 +77,9 @@ const ValidationCase kValidationCases[] = {
          setProvince(e, "");
          e.sourcePath = "/logs/absent.txt";
      },
-     EntryProblem{"File \"/logs/absent.txt\" not exist!", "Error", ProblemPresentation::ErrorDialog}, 1},
+     EntryProblem{"File \"/logs/absent.txt\" not exist!", "Error", ProblemPresentation::ErrorDialog,
+                  EntryRule::SourceExists, "/logs/absent.txt"},
+     1},
     {"optional fields empty",
      [](ContestEntry& e) { e.claimedScore = e.email = e.city = e.country = e.operators = ""; }, std::nullopt,
      1},
@@ -151,7 +157,8 @@ const ValidationCase kValidationCases[] = {
      std::nullopt, 1},
     {"empty source", [](ContestEntry& e) { e.sourcePath.clear(); }, kNoSource, 0},
     {"missing source", [](ContestEntry& e) { e.sourcePath = "/logs/Missing \"log\".txt"; },
-     EntryProblem{"File \"/logs/Missing \"log\".txt\" not exist!", "Error", ProblemPresentation::ErrorDialog},
+     EntryProblem{"File \"/logs/Missing \"log\".txt\" not exist!", "Error", ProblemPresentation::ErrorDialog,
+                  EntryRule::SourceExists, "/logs/Missing \"log\".txt"},
      1},
 };
 

@@ -65,6 +65,21 @@ std::pair<bool, bool> dropOn(QWidget& target, const QMimeData& data) {
     return {enter.isAccepted(), drop.isAccepted()};
 }
 
+// The locales the program runs in: a script's C, which keeps the texts as written whatever
+// LANGUAGE asks, and a Polish desktop's.
+const QStringList kScriptLocale = {"LC_ALL=C", "LANGUAGE=pl"};
+const QStringList kPolishDesktop = {"LANG=pl_PL.UTF-8"};
+
+// `environment` with the locale that `settings` set and none of the test's own.
+void setLocale(QProcessEnvironment& environment, const QStringList& settings) {
+    for (const QString& name : environment.keys()) {
+        if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+            environment.remove(name);
+    }
+    for (const QString& setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+}
+
 } // namespace
 
 class TestOpenListing : public QObject {
@@ -131,7 +146,7 @@ void TestOpenListing::commandLine_takesOneOptionalFileAndAnswersOptions_data() {
     QTest::newRow("help") << QStringList{"quenlo", "--help"} << QString() << 0
                           << "^Usage: .* \\[options\\] \\[FILE\\]\\n(.|\\n)*--version";
     QTest::newRow("two files") << QStringList{"quenlo", "a.txt", "b.txt"} << QString() << 2
-                               << "^quenlo: one FILE at most\\nTry 'quenlo --help'";
+                               << "^quenlo: one FILE at most\\r?\\nTry 'quenlo --help'";
     QTest::newRow("unknown option") << QStringList{"quenlo", "--frobnicate"} << QString() << 2
                                     << "^quenlo: Unknown option 'frobnicate'";
     QTest::newRow("fresh, with a file")
@@ -183,19 +198,27 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stdoutPattern");
     QTest::addColumn<QString>("stderrPattern");
+    QTest::addColumn<QStringList>("locale");
 
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
-                                    << "^quenlo: Unknown option 'bogus'";
+                                    << "^quenlo: Unknown option 'bogus'" << kScriptLocale;
     QTest::newRow("two files") << QStringList{"a", "b"} << 2 << "^$"
-                               << "^quenlo: one FILE at most";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--fresh"
-                          << "^$";
+                               << "^quenlo: one FILE at most\\r?\\nTry 'quenlo --help'" << kScriptLocale;
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "^Usage: .* \\[options\\] \\[FILE\\]\\r?\\n(.|\\n)*--fresh"
+                          << "^$" << kScriptLocale;
     QTest::newRow("a toolkit option before the version")
         << QStringList{"-style", "fusion", "--version"} << 0 << "^quenlo \\d"
-        << "^$";
+        << "^$" << kScriptLocale;
     QTest::newRow("a toolkit option before a usage error")
         << QStringList{"-platform", "offscreen", "--bogus"} << 2 << "^$"
-        << "Unknown option 'bogus'";
+        << "Unknown option 'bogus'" << kScriptLocale;
+    QTest::newRow("two files, Polish desktop")
+        << QStringList{"a", "b"} << 2 << "^$"
+        << "^quenlo: najwyżej jeden PLIK\\r?\\nWięcej informacji: 'quenlo --help'" << kPolishDesktop;
+    QTest::newRow("help, Polish desktop")
+        << QStringList{"--help"} << 0 << "^Sposób użycia: .* \\[opcje\\] \\[PLIK\\]\\r?\\n(.|\\n)*--fresh"
+        << "^$" << kPolishDesktop;
 }
 
 // As over SSH: no display of any kind, so QApplication would abort the program.
@@ -204,18 +227,24 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, stdoutPattern);
     QFETCH(QString, stderrPattern);
+    QFETCH(QStringList, locale);
+#ifdef Q_OS_WIN
+    if (locale != kScriptLocale)
+        QSKIP("A Windows program speaks Windows' display language, which no environment variable sets");
+#endif
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
+    setLocale(environment, locale);
     // Nothing the program might keep lands in the operator's own folder.
     environment.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QUENLO_BINARY, arguments);
     QVERIFY(program.waitForFinished(20000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY2(QRegularExpression(stdoutPattern).match(out).hasMatch(), qPrintable(out));
@@ -226,16 +255,23 @@ void TestOpenListing::program_withoutDisplayEndsWithOneLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
     QTest::addColumn<QString>("display");  // DISPLAY; empty: not set
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("line");
 
+    const QString english = "quenlo: no display: Quenlo needs a desktop session (or run it under xvfb-run)\n";
     QTest::newRow("no display, X11 named") << QStringList{} << "xcb"
-                                           << "";
+                                           << "" << kScriptLocale << english;
     QTest::newRow("no display, the toolkit's own choice") << QStringList{} << ""
-                                                          << "";
+                                                          << "" << kScriptLocale << english;
     QTest::newRow("no display, X11 by the option, with a listing")
         << QStringList{"-platform", "xcb", "spdx.txt"} << ""
-        << "";
+        << "" << kScriptLocale << english;
     QTest::newRow("a display that cannot be opened") << QStringList{"--fresh"} << "xcb"
-                                                     << ":65535";
+                                                     << ":65535" << kScriptLocale << english;
+    QTest::newRow("no display, Polish desktop")
+        << QStringList{} << "xcb"
+        << "" << kPolishDesktop
+        << "quenlo: brak ekranu: Quenlo wymaga sesji graficznej (albo uruchom je przez xvfb-run)\n";
 }
 
 // Started from a terminal with no desktop session: one line on stderr tells the operator what
@@ -248,10 +284,13 @@ void TestOpenListing::program_withoutDisplayEndsWithOneLine() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QStringList, locale);
+    QFETCH(QString, line);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
+    setLocale(environment, locale);
     if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
     if (!display.isEmpty())
@@ -270,8 +309,7 @@ void TestOpenListing::program_withoutDisplayEndsWithOneLine() {
     program.start(QUENLO_BINARY, arguments);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
-             QString("quenlo: no display: Quenlo needs a desktop session (or run it under xvfb-run)\n"));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), line);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(kept.open(QIODevice::ReadOnly));

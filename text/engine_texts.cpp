@@ -1,0 +1,268 @@
+#include "engine_texts.h"
+
+#include "windows1250.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace quenlo::text {
+namespace {
+
+// The translators' names for the texts: one context for each kind of report.
+struct EntryRules {
+    Q_DECLARE_TR_FUNCTIONS(EntryRules)
+};
+struct Findings {
+    Q_DECLARE_TR_FUNCTIONS(Findings)
+};
+struct ScoreReasons {
+    Q_DECLARE_TR_FUNCTIONS(ScoreReasons)
+};
+struct Failures {
+    Q_DECLARE_TR_FUNCTIONS(Failures)
+};
+
+QString characters(const std::string& windows1250) {
+    return fromWindows1250(QByteArray::fromStdString(windows1250));
+}
+
+// `text` of `Context` with %n for `count`, in the plural form of a translation. Qt counts in
+// int: a count beyond it (a line or a file of gigabytes) stands in as a number of the same
+// last six digits, which plural rules look at, and its own number then takes that one's place.
+template <class Context> QString withCount(const char* text, std::int64_t count) {
+    constexpr std::int64_t kMillion = 1000000;
+    const bool beyond = count > INT_MAX || count < 0;
+    const int n =
+        beyond ? static_cast<int>(kMillion + (count < 0 ? 0 : count % kMillion)) : static_cast<int>(count);
+    QString words = Context::tr(text, nullptr, n);
+    if (beyond)
+        words.replace(QString::number(n), QString::number(count));
+    return words;
+}
+
+// A count in a finding: `one` for 1, `many` for any other number, each with %n for it (English
+// as written; a translation picks its own plural form of either), and %1 for the value.
+QString counted(const char* one, const char* many, std::int64_t count, const QString& value) {
+    return withCount<Findings>(count == 1 ? one : many, count).arg(value);
+}
+
+QString platformText(const std::string& bytes) {
+    return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+QString entryProblemMessage(const EntryProblem& problem) {
+    switch (problem.rule) {
+    case EntryRule::CallSignGiven:
+        return EntryRules::tr("Please insert used call!\nAll marked fields must be completed!");
+    case EntryRule::CallSignValid:
+        return EntryRules::tr(
+            "Please insert a valid call!\nA call sign has 3 to 13 letters, digits and \"/\".");
+    case EntryRule::NameGiven:
+        return EntryRules::tr("Please insert your full name!\nAll marked fields must be completed!");
+    case EntryRule::StreetGiven:
+        return EntryRules::tr("Please insert your address!\nAll marked fields must be completed!");
+    case EntryRule::OperatorsGiven:
+        return EntryRules::tr("Calls of all operators are required!");
+    case EntryRule::ThreeBands:
+        //: "tree" is the design's own spelling of "three".
+        return EntryRules::tr("Exactly tree bands must be set!");
+    case EntryRule::OneBand:
+        return EntryRules::tr("Exactly one band must be set!");
+    case EntryRule::SourceGiven:
+        return EntryRules::tr("No source file!");
+    case EntryRule::SourceExists:
+        // The path as the platform encodes file names.
+        //: %1 is the path of the listing.
+        return EntryRules::tr("File \"%1\" not exist!").arg(QString::fromLocal8Bit(problem.quoted));
+    case EntryRule::ProvinceChosen:
+        return EntryRules::tr("Please choose your province!");
+    }
+    return QString::fromLocal8Bit(problem.message);
+}
+
+QString entryProblemCaption(const EntryProblem&) {
+    //: The caption of an entry rule's message box.
+    return EntryRules::tr("Error");
+}
+
+QString findingMessage(const Finding& finding) {
+    const QString value = characters(finding.value);
+    switch (finding.kind) {
+    case FindingKind::SavedAsUtf8:
+        return Findings::tr("line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
+    case FindingKind::NoFrequency:
+        return Findings::tr("no frequency in columns 28-32");
+    case FindingKind::FrequencyOutsideBands:
+        //: %1 is the frequency as the listing has it.
+        return Findings::tr("frequency \"%1\" is outside the six contest bands (kHz)").arg(value);
+    case FindingKind::NoDate:
+        return Findings::tr("no date before the first QSO");
+    case FindingKind::BadDate:
+        //: %1 is the date as the listing has it; %n is the QSO lines it is carried to (here 1).
+        return counted(
+            QT_TRANSLATE_N_NOOP("Findings", "date \"%1\" is not in yyyy-mm-dd form: %n QSO line carries it"),
+            //: %1 is the date as the listing has it; %n is the QSO lines it is carried to.
+            QT_TRANSLATE_N_NOOP("Findings", "date \"%1\" is not in yyyy-mm-dd form: %n QSO lines carry it"),
+            finding.count, value);
+    case FindingKind::NoSuchDay:
+        //: %1 is the date as the listing has it; %n is the QSO lines it is carried to (here 1).
+        return counted(
+            QT_TRANSLATE_N_NOOP("Findings", "date \"%1\" is no day of the calendar: %n QSO line carries it"),
+            //: %1 is the date as the listing has it; %n is the QSO lines it is carried to.
+            QT_TRANSLATE_N_NOOP("Findings", "date \"%1\" is no day of the calendar: %n QSO lines carry it"),
+            finding.count, value);
+    case FindingKind::BadTime:
+        return Findings::tr("time \"%1\" is not in hhmm form").arg(value);
+    case FindingKind::NoWorkedCall:
+        return Findings::tr("no worked call");
+    case FindingKind::LongWorkedCall:
+        return Findings::tr("worked call \"%1\" has 14 characters or more: it runs into the report")
+            .arg(value);
+    case FindingKind::WorkedCallCharacters:
+        return Findings::tr("worked call \"%1\" holds characters no call sign has").arg(value);
+    case FindingKind::BadRstSent:
+        return Findings::tr("RST sent \"%1\" is neither three digits nor a blank and two digits").arg(value);
+    case FindingKind::BadRstReceived:
+        return Findings::tr("RST received \"%1\" is neither three digits nor a blank and two digits")
+            .arg(value);
+    case FindingKind::NoReceivedExchange:
+        return Findings::tr("no received exchange");
+    case FindingKind::ShortLine:
+        return Findings::tr("line ends before the received exchange (column 55)");
+    case FindingKind::NoProvinceLetter:
+        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no province letter")
+            .arg(value, characters(finding.call));
+    case FindingKind::NoSerialNumber:
+        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no serial number")
+            .arg(value, characters(finding.call));
+    case FindingKind::NoDistrictCode:
+        //: The RTTY contest; %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no district code")
+            .arg(value, characters(finding.call));
+    case FindingKind::BandOffEntry:
+        if (finding.category.empty())
+            //: %1 is the band.
+            return Findings::tr("%1 is no band of this entry").arg(value);
+        //: %1 is the band, %2 the entry's category as the log writes it.
+        return Findings::tr("%1 is no band of this entry (%2)").arg(value, characters(finding.category));
+    case FindingKind::ModeOffEntry:
+        if (finding.category.empty())
+            //: %1 is the mode (CW, PH).
+            return Findings::tr("%1 is no mode of this entry").arg(value);
+        //: %1 is the mode (CW, PH), %2 the entry's category as the log writes it.
+        return Findings::tr("%1 is no mode of this entry (%2)").arg(value, characters(finding.category));
+    case FindingKind::BandOffRttyContest:
+        //: %1 is the band.
+        return Findings::tr("%1 is no band of the RTTY contest").arg(value);
+    case FindingKind::LongLine:
+        //: %n is the characters of the line (more than 255).
+        return counted(QT_TRANSLATE_N_NOOP("Findings", "line has %n characters: a listing line has about 62"),
+                       QT_TRANSLATE_N_NOOP("Findings", "line has %n characters: a listing line has about 62"),
+                       finding.count, value);
+    case FindingKind::DataAfterCtrlZ:
+        //: %n is the lines after the Ctrl-Z that are not blank (here 1).
+        return counted(
+            QT_TRANSLATE_N_NOOP(
+                "Findings",
+                "Ctrl-Z ends the data here: %n line after it that is not blank makes no QSO line"),
+            //: %n is the lines after the Ctrl-Z that are not blank.
+            QT_TRANSLATE_N_NOOP("Findings",
+                                "Ctrl-Z ends the data here: %n lines after it that are not blank make no QSO "
+                                "lines"),
+            finding.count, value);
+    }
+    return characters(finding.message);
+}
+
+QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall) {
+    switch (why) {
+    case ScoreNotComputed::NoCountryFile:
+        return ScoreReasons::tr("a home station's points and multipliers need the country file");
+    case ScoreNotComputed::RttyNoCountryFile:
+        return ScoreReasons::tr("the points and multipliers of the RTTY contest need the country file");
+    case ScoreNotComputed::OwnCallUnplaced:
+        //: %1 is the entry's call sign.
+        return ScoreReasons::tr("the country file does not place the entry's call %1")
+            .arg(QString::fromLatin1(ownCall.data(), static_cast<qsizetype>(ownCall.size())));
+    }
+    return QString::fromStdString(describe(why, ownCall));
+}
+
+QString failureDescription(const std::exception& failure) {
+    const auto* ioError = dynamic_cast<const IoError*>(&failure);
+    switch (ioError ? ioError->failure() : IoFailure::Described) {
+    case IoFailure::FileNotFound:
+        return Failures::tr("File not found");
+    case IoFailure::InvalidFilename:
+        return Failures::tr("Invalid filename");
+    case IoFailure::TooManyOpenFiles:
+        return Failures::tr("Too many open files");
+    case IoFailure::AccessDenied:
+        return Failures::tr("File access denied");
+    case IoFailure::SystemError:
+        //: %1 is the system's number for the failure.
+        return Failures::tr("I/O error %1").arg(ioError->code());
+    case IoFailure::InvalidCountryFile:
+        return Failures::tr("Invalid country file");
+    case IoFailure::OutputIsTheListing:
+        return Failures::tr("Output file would replace the source file");
+    case IoFailure::ListingChanged:
+        //: "Convert" is the main window's button.
+        return Failures::tr("The listing changed while Quenlo was checking it: press Convert again");
+    case IoFailure::Described:
+        break;
+    }
+    return QString::fromLocal8Bit(failure.what());
+}
+
+QString failureDetail(const std::exception& failure) {
+    const auto* ioError = dynamic_cast<const IoError*>(&failure);
+    if (!ioError)
+        return {};
+    QString why;
+    switch (ioError->cause()) {
+    case IoCause::None:
+        return {};
+    case IoCause::Described:
+        return platformText(ioError->detail());
+    case IoCause::SystemWords:
+        why = platformText(ioError->systemWords());
+        break;
+    case IoCause::NotRegularFile:
+        //: Why a file cannot be read: a folder, a pipe or a device.
+        why = Failures::tr("not a regular file");
+        break;
+    case IoCause::NulInName:
+        why = Failures::tr("the name holds a NUL character");
+        break;
+    case IoCause::IsTheListing:
+        //: Why the log cannot be written: its name is the listing's.
+        why = Failures::tr("it is the listing itself");
+        break;
+    case IoCause::NoCountryFileLine:
+        why = Failures::tr("no line in the country-file format");
+        break;
+    case IoCause::CountryFileTooBig:
+        //: %n is the file's size in bytes (over 16 MiB).
+        why = withCount<Failures>(
+            QT_TRANSLATE_N_NOOP("Failures", "%n bytes, more than a country file holds"),
+            static_cast<std::int64_t>(std::min<std::uint64_t>(ioError->size(), INT64_MAX)));
+        break;
+    }
+    const QString path = platformText(ioError->path());
+    return ioError->action() == FileAction::Read
+               //: %1 is the file, %2 why it cannot be read.
+               ? Failures::tr("Could not read %1: %2").arg(path, why)
+               //: %1 is the file, %2 why it cannot be written.
+               : Failures::tr("Could not write %1: %2").arg(path, why);
+}
+
+} // namespace quenlo::text

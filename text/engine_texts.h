@@ -1,0 +1,40 @@
+#pragma once
+
+// What the engine reports, in the user's language, for the window and quenlo-convert alike.
+// The engine says what happened (the rule an entry breaks, a finding's kind and the values it
+// quotes, why a score is not computed) and words it in English itself; here the same
+// English, marked for translation, is what every other language translates. With no
+// translation each text is the engine's own, character for character.
+
+#include "contest_entry.h"
+#include "contest_score.h"
+#include "io_error.h"
+#include "listing_check.h"
+
+#include <QString>
+
+#include <exception>
+#include <string_view>
+
+namespace quenlo::text {
+
+// The message of the rule that `problem` reports ("\n" breaks its lines), with the value it
+// quotes, and the caption of its box.
+[[nodiscard]] QString entryProblemMessage(const EntryProblem& problem);
+[[nodiscard]] QString entryProblemCaption(const EntryProblem& problem);
+
+// A finding's message, one line; the pieces of the listing it quotes, Windows-1250 in the
+// finding, as characters, control characters still shown as \xHH.
+[[nodiscard]] QString findingMessage(const Finding& finding);
+
+// Why a score was not computed (lower case, no full stop); `ownCall` is the entry's call.
+[[nodiscard]] QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall);
+
+// A failure's description, without its full stop, and the line that names the file and the
+// cause (empty when there is none). The path and the system's own words are the platform's
+// bytes as they are; a failure in the thrower's own words, and any other exception, keep
+// their words.
+[[nodiscard]] QString failureDescription(const std::exception& failure);
+[[nodiscard]] QString failureDetail(const std::exception& failure);
+
+} // namespace quenlo::text
