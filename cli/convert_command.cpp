@@ -132,8 +132,10 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
             // No silent zero: the log is written as asked, and the script is told what it claims.
             if (asked && !score->score())
                 //: quenlo-convert's warning; %1 is what the log claims, %2 why the score is not computed.
-                warning = ConvertCommand::tr("warning: the claimed score is not computed, and the log claims %1: %2")
-                              .arg(QString::fromStdString(entry.claimedScore), notComputedBecause(*score, countries))
+                warning = ConvertCommand::tr(
+                              "warning: the claimed score is not computed, and the log claims %1: %2")
+                              .arg(QString::fromStdString(entry.claimedScore),
+                                   notComputedBecause(*score, countries))
                               .toLocal8Bit()
                               .toStdString();
         }
@@ -212,8 +214,8 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     const bool summary = parser.isSet(options.summary);
     const bool explain = parser.isSet(options.explain);
     if (explain && !summary)
-        return usageError(
-            ConvertCommand::tr("--explain goes with --summary: it tells why QSOs of the summary score nothing"));
+        return usageError(ConvertCommand::tr(
+            "--explain goes with --summary: it tells why QSOs of the summary score nothing"));
     bool converts = !check && !summary;
     if (summary) {
         for (const QCommandLineOption* option : options.fileOnlyOptions())

@@ -194,9 +194,10 @@ Options::Options()
       summary(QStringLiteral("summary"),
               ConvertCommand::tr("Print the QSOs, duplicates, points and multipliers by band and the claimed "
                                  "score; needs --call.")),
-      explain(QStringLiteral("explain"),
-              ConvertCommand::tr("With --summary: after the summary, a line for each QSO that scores nothing, "
-                                 "LISTING:LINE: scores nothing: and why.")),
+      explain(
+          QStringLiteral("explain"),
+          ConvertCommand::tr("With --summary: after the summary, a line for each QSO that scores nothing, "
+                             "LISTING:LINE: scores nothing: and why.")),
       cty(QStringLiteral("cty"),
           ConvertCommand::tr(
               "The country file (cty.csv) that places a home station's worked calls; by default "

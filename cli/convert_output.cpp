@@ -53,7 +53,9 @@ void printError(std::string_view message) {
 
 int usageError(const QString& message) {
     printError(message.toLocal8Bit().toStdString());
-    writeBytes(stderr, ConvertCommand::tr("Try 'quenlo-convert --help' for more information.\n").toLocal8Bit().toStdString());
+    writeBytes(stderr, ConvertCommand::tr("Try 'quenlo-convert --help' for more information.\n")
+                           .toLocal8Bit()
+                           .toStdString());
     return kUsage;
 }
 
@@ -80,8 +82,9 @@ int finishOutput(int exitCode) {
     if (firstOutputError == 0)
         return exitCode;
     //: %1 is the system's words for the failure.
-    const QString failure = ConvertCommand::tr("write error: %1")
-                                .arg(QString::fromLocal8Bit(std::generic_category().message(firstOutputError)));
+    const QString failure =
+        ConvertCommand::tr("write error: %1")
+            .arg(QString::fromLocal8Bit(std::generic_category().message(firstOutputError)));
     std::fprintf(stderr, "quenlo-convert: %s\n", failure.toLocal8Bit().constData());
     return kIoFailure;
 }
@@ -107,12 +110,16 @@ QString notComputedBecause(const ContestScore& score, const data::CountryFileCho
 
 void printExplanation(const std::string& listing, const UnscoredQsos& unscored, std::FILE* stream) {
     std::string out;
-    unscored.forEachUnscored("; ", [&](std::int64_t line, std::string_view words) {
+    //: Between the reasons of one QSO line in quenlo-convert --explain.
+    const QString separator = ConvertCommand::tr("; ");
+    unscored.forEachUnscoredReasons([&](std::int64_t line, const QsoReasons& reasons) {
         out.assign(listing);
         out += ':';
         out += std::to_string(line);
-        out += ": scores nothing: ";
-        appendForTerminal(out, text::fromWindows1250(QByteArray(words.data(), static_cast<qsizetype>(words.size()))));
+        out += ": ";
+        //: quenlo-convert --explain: %1 is every reason a QSO line scores nothing for.
+        appendForTerminal(out, ConvertCommand::tr("scores nothing: %1")
+                                   .arg(text::reasonsMessage(reasons, unscored.words(), separator)));
         out += '\n';
         writeBytes(stream, out);
     });
@@ -151,8 +158,9 @@ void printSummary(const ContestScore& score, const data::CountryFileChoice& coun
         out += ConvertCommand::tr("claimed score: %1").arg(*claimed) + u'\n';
     else
         //: The summary's last line; %1 says why.
-        out += ConvertCommand::tr("claimed score: not computed: %1").arg(notComputedBecause(score, countries)) +
-               u'\n';
+        out +=
+            ConvertCommand::tr("claimed score: not computed: %1").arg(notComputedBecause(score, countries)) +
+            u'\n';
     writeBytes(stream, out.toLocal8Bit().toStdString());
 }
 

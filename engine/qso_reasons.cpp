@@ -31,8 +31,9 @@ void appendQuoted(std::string& out, std::string_view piece) {
 }
 
 ReasonWords::ReasonWords(bool rtty, std::string_view category)
-    : m_rtty(rtty), m_ofThisEntry(category.empty() ? std::string(" of this entry")
-                                                   : " of this entry (" + std::string(category) + ")") {}
+    : m_rtty(rtty), m_category(category),
+      m_ofThisEntry(category.empty() ? std::string(" of this entry")
+                                     : " of this entry (" + std::string(category) + ")") {}
 
 void ReasonWords::append(std::string& out, Reason reason, const QsoReasons& qso,
                          std::string_view separator) const {
@@ -321,7 +322,7 @@ std::int64_t UnscoredQsos::nextWith(Reason reason, std::int64_t qsoLine) const {
     return found != from ? found - m_reasons.begin() : -1;
 }
 
-std::string UnscoredQsos::wordsOf(std::int64_t qsoLine, std::string_view separator) const {
+QsoReasons UnscoredQsos::reasonsAt(std::int64_t qsoLine) const {
     const std::uint8_t reasons = reasonsOf(qsoLine);
     if (reasons == 0)
         return {};
@@ -332,16 +333,20 @@ std::string UnscoredQsos::wordsOf(std::int64_t qsoLine, std::string_view separat
         if (m_reasons[before] != 0)
             (void)decode(m_reasons[before], 0, at);
     }
+    return decode(reasons, listingLineOf(qsoLine), at);
+}
+
+std::string UnscoredQsos::wordsOf(std::int64_t qsoLine, std::string_view separator) const {
     std::string words;
-    m_words.appendAll(words, decode(reasons, listingLineOf(qsoLine), at), separator);
+    if (reasonsOf(qsoLine) != 0)
+        m_words.appendAll(words, reasonsAt(qsoLine), separator);
     return words;
 }
 
-void UnscoredQsos::forEachUnscored(std::string_view separator,
-                                   const std::function<void(std::int64_t, std::string_view)>& visit) const {
+void UnscoredQsos::forEachUnscoredReasons(
+    const std::function<void(std::int64_t, const QsoReasons&)>& visit) const {
     std::size_t at = 0;
     std::size_t run = 0;
-    std::string words;
     for (std::size_t index = 0; index < m_reasons.size(); ++index) {
         if (m_reasons[index] == 0)
             continue;
@@ -349,10 +354,18 @@ void UnscoredQsos::forEachUnscored(std::string_view separator,
         while (run + 1 < m_runs.size() && m_runs[run + 1].qsoLine <= qsoLine)
             ++run;
         const std::int64_t line = m_runs[run].line + (qsoLine - m_runs[run].qsoLine);
-        words.clear();
-        m_words.appendAll(words, decode(m_reasons[index], line, at), separator);
-        visit(line, words);
+        visit(line, decode(m_reasons[index], line, at));
     }
+}
+
+void UnscoredQsos::forEachUnscored(std::string_view separator,
+                                   const std::function<void(std::int64_t, std::string_view)>& visit) const {
+    std::string words;
+    forEachUnscoredReasons([&](std::int64_t line, const QsoReasons& reasons) {
+        words.clear();
+        m_words.appendAll(words, reasons, separator);
+        visit(line, words);
+    });
 }
 
 std::size_t UnscoredQsos::bytesUsed() const {

@@ -92,8 +92,13 @@ public:
     // The words of every reason of `qso`, in the order of Reason, joined by `separator`.
     void appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const;
 
+    // What the words name of the entry, for saying them in another language.
+    [[nodiscard]] bool rtty() const { return m_rtty; }
+    [[nodiscard]] const std::string& category() const { return m_category; }
+
 private:
     bool m_rtty;
+    std::string m_category;
     std::string m_ofThisEntry; // " of this entry (SO 40M CW)"
 };
 
@@ -143,10 +148,20 @@ public:
     // The words of the reasons of QSO line `qsoLine`, joined by `separator`; empty for a QSO
     // line that scores.
     [[nodiscard]] std::string wordsOf(std::int64_t qsoLine, std::string_view separator) const;
+    // The reasons of QSO line `qsoLine` with the values their words quote, for saying them in
+    // another language; the views are into this object and live while it does, unchanged.
+    // None for a QSO line that scores.
+    [[nodiscard]] QsoReasons reasonsAt(std::int64_t qsoLine) const;
+    // The ReasonWords these reasons are worded by, which say what the words name of the entry.
+    [[nodiscard]] const ReasonWords& words() const { return m_words; }
     // Each QSO line that scores nothing, in order: its listing line and its reasons' words
     // joined by `separator`. The words live only for the call.
     void forEachUnscored(std::string_view separator,
                          const std::function<void(std::int64_t line, std::string_view words)>& visit) const;
+    // The same with each line's reasons and the values their words quote, as reasonsAt gives
+    // them; they live only for the call.
+    void forEachUnscoredReasons(
+        const std::function<void(std::int64_t line, const QsoReasons& reasons)>& visit) const;
 
     // The memory the reasons take, in bytes, besides the object itself: room reserved and never
     // written costs none.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -48,6 +49,106 @@ template <class Context> QString withCount(const char* text, std::int64_t count)
 // as written; a translation picks its own plural form of either), and %1 for the value.
 QString counted(const char* one, const char* many, std::int64_t count, const QString& value) {
     return withCount<Findings>(count == 1 ? one : many, count).arg(value);
+}
+
+// A piece of the listing as the engine's words quote it: control characters as \xHH.
+QString shown(std::string_view piece) {
+    std::string out;
+    appendShown(out, piece);
+    return characters(out);
+}
+
+// The words that a finding and a reason share, the values already as they are quoted.
+QString exchangeWords(ExpectedExchange expected, const QString& exchange, const QString& call) {
+    switch (expected) {
+    case ExpectedExchange::ProvinceLetter:
+        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no province letter").arg(exchange, call);
+    case ExpectedExchange::SerialNumber:
+        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no serial number").arg(exchange, call);
+    case ExpectedExchange::DistrictCode:
+        //: The RTTY contest; %1 is the exchange as the listing has it, %2 the worked call it came from.
+        return Findings::tr("exchange \"%1\" from %2 is no district code").arg(exchange, call);
+    }
+    return {};
+}
+
+QString bandOffWords(const QString& band, bool rtty, const QString& category) {
+    if (rtty)
+        //: %1 is the band.
+        return Findings::tr("%1 is no band of the RTTY contest").arg(band);
+    if (category.isEmpty())
+        //: %1 is the band.
+        return Findings::tr("%1 is no band of this entry").arg(band);
+    //: %1 is the band, %2 the entry's category as the log writes it.
+    return Findings::tr("%1 is no band of this entry (%2)").arg(band, category);
+}
+
+QString modeOffWords(const QString& mode, const QString& category) {
+    if (category.isEmpty())
+        //: %1 is the mode (CW, PH).
+        return Findings::tr("%1 is no mode of this entry").arg(mode);
+    //: %1 is the mode (CW, PH), %2 the entry's category as the log writes it.
+    return Findings::tr("%1 is no mode of this entry (%2)").arg(mode, category);
+}
+
+QString noBandWords(const QString& frequency) {
+    if (frequency.isEmpty())
+        return Findings::tr("no frequency in columns 28-32");
+    //: %1 is the frequency as the listing has it.
+    return Findings::tr("frequency \"%1\" is outside the six contest bands (kHz)").arg(frequency);
+}
+
+QString noExchangeWords(bool lineEndsBefore) {
+    return lineEndsBefore ? Findings::tr("line ends before the received exchange (column 55)")
+                          : Findings::tr("no received exchange");
+}
+
+// One reason of `qso`, which has it; a Category of both band and mode joins them by `separator`.
+QString reasonWords(Reason reason, const QsoReasons& qso, const ReasonWords& words,
+                    const QString& separator) {
+    const QString category = characters(words.category());
+    switch (reason) {
+    case Reason::Duplicate:
+        //: A QSO that scores nothing; %1 is the listing line of the first QSO with its call, band and mode.
+        return Findings::tr("duplicate of line %1").arg(qso.duplicateOf);
+    case Reason::Exchange:
+        if (qso.exchange.empty())
+            return noExchangeWords(qso.lineEndsBeforeExchange);
+        return exchangeWords(qso.expected, shown(qso.exchange), shown(qso.workedCall));
+    case Reason::Category: {
+        QStringList parts;
+        if (qso.bandOffCategory) {
+            const std::string_view band = infoOf(*qso.bandOffCategory).name;
+            parts << bandOffWords(QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size())),
+                                  words.rtty(), category);
+        }
+        if (!qso.modeOffCategory.empty())
+            parts << modeOffWords(shown(qso.modeOffCategory), category);
+        return parts.join(separator);
+    }
+    case Reason::NoBand:
+        return noBandWords(shown(qso.frequency));
+    case Reason::Rules:
+        switch (qso.rule) {
+        case NoPointsRule::None:
+        case NoPointsRule::BetweenHomeStations:
+            return Findings::tr("no points by the rules: a QSO between two home stations");
+        case NoPointsRule::BetweenForeignStations:
+            return Findings::tr("no points by the rules: a QSO between two foreign stations");
+        case NoPointsRule::WithPoland:
+            return Findings::tr("no points by the rules: a QSO with a station in Poland");
+        case NoPointsRule::WithUaOrEwFrom2025:
+            //: UA and EW are the prefixes of Russia and Belarus.
+            return Findings::tr("no points by the rules: a QSO with UA or EW from 2025");
+        }
+        return {};
+    case Reason::Unplaced:
+        //: %1 is the worked call.
+        return Findings::tr("the country file does not place %1").arg(shown(qso.workedCall));
+    }
+    return {};
 }
 
 QString platformText(const std::string& bytes) {
@@ -97,10 +198,8 @@ QString findingMessage(const Finding& finding) {
     case FindingKind::SavedAsUtf8:
         return Findings::tr("line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
     case FindingKind::NoFrequency:
-        return Findings::tr("no frequency in columns 28-32");
     case FindingKind::FrequencyOutsideBands:
-        //: %1 is the frequency as the listing has it.
-        return Findings::tr("frequency \"%1\" is outside the six contest bands (kHz)").arg(value);
+        return noBandWords(value);
     case FindingKind::NoDate:
         return Findings::tr("no date before the first QSO");
     case FindingKind::BadDate:
@@ -132,36 +231,20 @@ QString findingMessage(const Finding& finding) {
         return Findings::tr("RST received \"%1\" is neither three digits nor a blank and two digits")
             .arg(value);
     case FindingKind::NoReceivedExchange:
-        return Findings::tr("no received exchange");
     case FindingKind::ShortLine:
-        return Findings::tr("line ends before the received exchange (column 55)");
+        return noExchangeWords(finding.kind == FindingKind::ShortLine);
     case FindingKind::NoProvinceLetter:
-        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
-        return Findings::tr("exchange \"%1\" from %2 is no province letter")
-            .arg(value, characters(finding.call));
+        return exchangeWords(ExpectedExchange::ProvinceLetter, value, characters(finding.call));
     case FindingKind::NoSerialNumber:
-        //: %1 is the exchange as the listing has it, %2 the worked call it came from.
-        return Findings::tr("exchange \"%1\" from %2 is no serial number")
-            .arg(value, characters(finding.call));
+        return exchangeWords(ExpectedExchange::SerialNumber, value, characters(finding.call));
     case FindingKind::NoDistrictCode:
-        //: The RTTY contest; %1 is the exchange as the listing has it, %2 the worked call it came from.
-        return Findings::tr("exchange \"%1\" from %2 is no district code")
-            .arg(value, characters(finding.call));
+        return exchangeWords(ExpectedExchange::DistrictCode, value, characters(finding.call));
     case FindingKind::BandOffEntry:
-        if (finding.category.empty())
-            //: %1 is the band.
-            return Findings::tr("%1 is no band of this entry").arg(value);
-        //: %1 is the band, %2 the entry's category as the log writes it.
-        return Findings::tr("%1 is no band of this entry (%2)").arg(value, characters(finding.category));
+        return bandOffWords(value, false, characters(finding.category));
     case FindingKind::ModeOffEntry:
-        if (finding.category.empty())
-            //: %1 is the mode (CW, PH).
-            return Findings::tr("%1 is no mode of this entry").arg(value);
-        //: %1 is the mode (CW, PH), %2 the entry's category as the log writes it.
-        return Findings::tr("%1 is no mode of this entry (%2)").arg(value, characters(finding.category));
+        return modeOffWords(value, characters(finding.category));
     case FindingKind::BandOffRttyContest:
-        //: %1 is the band.
-        return Findings::tr("%1 is no band of the RTTY contest").arg(value);
+        return bandOffWords(value, true, {});
     case FindingKind::LongLine:
         //: %n is the characters of the line (more than 255).
         return counted(QT_TRANSLATE_N_NOOP("Findings", "line has %n characters: a listing line has about 62"),
@@ -194,6 +277,15 @@ QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall) {
             .arg(QString::fromLatin1(ownCall.data(), static_cast<qsizetype>(ownCall.size())));
     }
     return QString::fromStdString(describe(why, ownCall));
+}
+
+QString reasonsMessage(const QsoReasons& qso, const ReasonWords& words, const QString& separator) {
+    QStringList parts;
+    for (const Reason reason : kReasons) {
+        if (qso.has(reason))
+            parts << reasonWords(reason, qso, words, separator);
+    }
+    return parts.join(separator);
 }
 
 QString failureDescription(const std::exception& failure) {

@@ -10,6 +10,7 @@
 #include "contest_score.h"
 #include "io_error.h"
 #include "listing_check.h"
+#include "qso_reasons.h"
 
 #include <QString>
 
@@ -26,6 +27,13 @@ namespace quenlo::text {
 // A finding's message, one line; the pieces of the listing it quotes, Windows-1250 in the
 // finding, as characters, control characters still shown as \xHH.
 [[nodiscard]] QString findingMessage(const Finding& finding);
+
+// Why a QSO line scores nothing: the words of every reason of `qso`, in the order of Reason,
+// joined by `separator` (a reason of both a band and a mode off the entry gives two); `words`,
+// which worded them in English, says what they name of the entry. The pieces of the listing
+// they quote as the engine's words quote them.
+[[nodiscard]] QString reasonsMessage(const QsoReasons& qso, const ReasonWords& words,
+                                     const QString& separator);
 
 // Why a score was not computed (lower case, no full stop); `ownCall` is the entry's call.
 [[nodiscard]] QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall);

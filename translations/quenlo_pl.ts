@@ -330,6 +330,10 @@
         <translation>ostrzeżenie: deklarowany wynik nie został obliczony, a log deklaruje %1: %2</translation>
     </message>
     <message>
+        <source>--explain goes with --summary: it tells why QSOs of the summary score nothing</source>
+        <translation>--explain łączy się z --summary: mówi, dlaczego łączności podsumowania nie dają punktów</translation>
+    </message>
+    <message>
         <source>
 Converts the ASCII listing that a contest logger saves for the SPDX Contest into a
 Cabrillo log, as Quenlo&apos;s window does. The log is written beside the listing, named
@@ -345,6 +349,8 @@ The claimed score is computed from the listing by the contest&apos;s rules when 
 --summary, prints the QSOs, duplicates, points and multipliers by band and the claimed
 score, and writes nothing; with any of --name, --email, --street, --city, --country,
 --operators or --soapbox, the log is written as well and the summary goes to stderr.
+With --explain as well, a line LISTING:LINE: scores nothing: follows the summary for
+each QSO that scores nothing, with every reason why.
 
 Only regular files are read: a folder, a pipe or a device as the listing or the country
 file is refused before a byte of it is read.
@@ -368,7 +374,9 @@ wynosi 0 lub nie został podany; wynik stacji krajowej wymaga pliku krajów (cty
 Z --summary wypisuje łączności, duplikaty, punkty i mnożniki według pasm oraz
 deklarowany wynik i niczego nie zapisuje; z którąkolwiek z opcji --name, --email,
 --street, --city, --country, --operators lub --soapbox log także zostaje zapisany,
-a podsumowanie idzie na stderr.
+a podsumowanie idzie na stderr. Z --explain po podsumowaniu następuje jeszcze wiersz
+LISTING:WIERSZ: nie daje punktów: dla każdej łączności, która nie daje punktów,
+z każdym powodem.
 
 Czytane są tylko zwykłe pliki: folder, potok lub urządzenie podane jako listing lub
 plik krajów zostaje odrzucone, zanim zostanie odczytany choćby bajt.
@@ -377,6 +385,20 @@ Kod wyjścia: 0 zapisano, sprawdzono bez uwag lub podsumowano; 1 błąd zgłosze
 uwagi samego sprawdzania; 2 błąd użycia; 3 błąd wejścia-wyjścia (listing lub plik
 krajów podany w --cty, którego nie można odczytać, listing zmieniony w czasie
 sprawdzania, log, którego nie można zapisać, albo wyjście, którego nie można wypisać).</translation>
+    </message>
+    <message>
+        <source>With --summary: after the summary, a line for each QSO that scores nothing, LISTING:LINE: scores nothing: and why.</source>
+        <translation>Z --summary: po podsumowaniu wiersz dla każdej łączności, która nie daje punktów, LISTING:WIERSZ: nie daje punktów: i dlaczego.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the reasons of one QSO line in quenlo-convert --explain.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>scores nothing: %1</source>
+        <extracomment>quenlo-convert --explain: %1 is every reason a QSO line scores nothing for.</extracomment>
+        <translation>nie daje punktów: %1</translation>
     </message>
 </context>
 <context>
@@ -671,6 +693,33 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
             <numerusform>wiersz ma %n znaki: wiersz listingu ma około 62</numerusform>
             <numerusform>wiersz ma %n znaków: wiersz listingu ma około 62</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>duplicate of line %1</source>
+        <extracomment>A QSO that scores nothing; %1 is the listing line of the first QSO with its call, band and mode.</extracomment>
+        <translation>duplikat wiersza %1</translation>
+    </message>
+    <message>
+        <source>no points by the rules: a QSO between two home stations</source>
+        <translation>bez punktów według regulaminu: łączność między dwiema stacjami krajowymi</translation>
+    </message>
+    <message>
+        <source>no points by the rules: a QSO between two foreign stations</source>
+        <translation>bez punktów według regulaminu: łączność między dwiema stacjami zagranicznymi</translation>
+    </message>
+    <message>
+        <source>no points by the rules: a QSO with a station in Poland</source>
+        <translation>bez punktów według regulaminu: łączność ze stacją w Polsce</translation>
+    </message>
+    <message>
+        <source>no points by the rules: a QSO with UA or EW from 2025</source>
+        <extracomment>UA and EW are the prefixes of Russia and Belarus.</extracomment>
+        <translation>bez punktów według regulaminu: łączność z UA lub EW od 2025 roku</translation>
+    </message>
+    <message>
+        <source>the country file does not place %1</source>
+        <extracomment>%1 is the worked call.</extracomment>
+        <translation>plik krajów nie określa położenia %1</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1149,114 @@ Convert anyway writes CLAIMED-SCORE: %3, as the claimed score field stands. Canc
 %2
 
 „Konwertuj mimo to” zapisze CLAIMED-SCORE: %3, tak jak stoi w polu deklarowanego wyniku. „Anuluj” niczego nie zapisze: wybierz plik krajów przyciskiem „Plik krajów...” i naciśnij „Konwertuj” ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate</source>
+        <translation>
+            <numerusform>%n duplikat</numerusform>
+            <numerusform>%n duplikat</numerusform>
+            <numerusform>%n duplikat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates</source>
+        <translation>
+            <numerusform>%n duplikat</numerusform>
+            <numerusform>%n duplikaty</numerusform>
+            <numerusform>%n duplikatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exchange that does not fit</source>
+        <translation>
+            <numerusform>%n niepasująca wymiana</numerusform>
+            <numerusform>%n niepasująca wymiana</numerusform>
+            <numerusform>%n niepasująca wymiana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exchanges that do not fit</source>
+        <translation>
+            <numerusform>%n niepasująca wymiana</numerusform>
+            <numerusform>%n niepasujące wymiany</numerusform>
+            <numerusform>%n niepasujących wymian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSO that the category does not cover</source>
+        <translation>
+            <numerusform>%n łączność poza kategorią</numerusform>
+            <numerusform>%n łączność poza kategorią</numerusform>
+            <numerusform>%n łączność poza kategorią</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs that the category does not cover</source>
+        <translation>
+            <numerusform>%n łączność poza kategorią</numerusform>
+            <numerusform>%n łączności poza kategorią</numerusform>
+            <numerusform>%n łączności poza kategorią</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSO on no contest band</source>
+        <translation>
+            <numerusform>%n łączność poza pasmami zawodów</numerusform>
+            <numerusform>%n łączność poza pasmami zawodów</numerusform>
+            <numerusform>%n łączność poza pasmami zawodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs on no contest band</source>
+        <translation>
+            <numerusform>%n łączność poza pasmami zawodów</numerusform>
+            <numerusform>%n łączności poza pasmami zawodów</numerusform>
+            <numerusform>%n łączności poza pasmami zawodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSO with no points by the rules</source>
+        <translation>
+            <numerusform>%n łączność bez punktów według regulaminu</numerusform>
+            <numerusform>%n łączność bez punktów według regulaminu</numerusform>
+            <numerusform>%n łączność bez punktów według regulaminu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs with no points by the rules</source>
+        <translation>
+            <numerusform>%n łączność bez punktów według regulaminu</numerusform>
+            <numerusform>%n łączności bez punktów według regulaminu</numerusform>
+            <numerusform>%n łączności bez punktów według regulaminu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n call the country file does not place</source>
+        <translation>
+            <numerusform>%n znak, którego nie ma w pliku krajów</numerusform>
+            <numerusform>%n znak, którego nie ma w pliku krajów</numerusform>
+            <numerusform>%n znak, którego nie ma w pliku krajów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calls the country file does not place</source>
+        <translation>
+            <numerusform>%n znak, którego nie ma w pliku krajów</numerusform>
+            <numerusform>%n znaki, których nie ma w pliku krajów</numerusform>
+            <numerusform>%n znaków, których nie ma w pliku krajów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the next QSO line that scores nothing for this reason (%1)</source>
+        <extracomment>%1 is the button&apos;s shortcut (Alt+1).</extracomment>
+        <translation>Zaznacz następny wiersz łączności, która z tego powodu nie daje punktów (%1)</translation>
+    </message>
+    <message>
+        <source>Line %1 of the listing scores nothing:
+%2</source>
+        <extracomment>%1 is the QSO&apos;s line in the listing, %2 its reasons, one a line.</extracomment>
+        <translation>Wiersz %1 listingu nie daje punktów:
+%2</translation>
     </message>
 </context>
 </TS>

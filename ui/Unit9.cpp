@@ -8,14 +8,10 @@
 #include "ui_Unit9.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
-
-#include <algorithm>
-#include <climits>
 
 namespace texts = quenlo::gui::texts;
 
@@ -28,12 +24,6 @@ constexpr std::int64_t quenlo::BandTally::*kTallyColumns[] = {
 static_assert(std::size(kTallyColumns) == std::size(texts::kScoreColumns));
 constexpr int kPointsColumn = 2;
 constexpr int kMultipliersColumn = 3;
-
-// A text of the table with %n in it, for `count`: the pair's first text for 1.
-QString counted(const char* const (&texts)[2], std::int64_t count) {
-    const auto n = static_cast<int>(std::min<std::int64_t>(count, INT_MAX));
-    return QCoreApplication::translate("quenlo::gui::texts", count == 1 ? texts[0] : texts[1], nullptr, n);
-}
 
 } // namespace
 
@@ -90,8 +80,8 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
         // its own shortcut. Without QSO lines of its reason, the key finds no line to go to.
         auto* shortcut = new QShortcut(
             QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))), this);
-        button->setToolTip(QString::fromUtf8(texts::kReasonButtonTip)
-                               .arg(shortcut->key().toString(QKeySequence::NativeText)));
+        button->setToolTip(
+            texts::shown(texts::kReasonButtonTip).arg(shortcut->key().toString(QKeySequence::NativeText)));
         button->hide();
         const quenlo::Reason reason = quenlo::kReasons[i];
         connect(button, &QPushButton::clicked, this, [this, reason] { selectNext(reason); });
@@ -140,7 +130,8 @@ void TForm9::showReasonButtons() {
     for (std::size_t i = 0; i < m_reasonButtons.size(); ++i) {
         const std::int64_t count = m_marks ? m_marks->count(quenlo::kReasons[i]) : 0;
         if (count != 0)
-            m_reasonButtons[i]->setText(counted(texts::kReasonButtons[i], count));
+            m_reasonButtons[i]->setText(
+                texts::counted(texts::kReasonButtons[i][0], texts::kReasonButtons[i][1], count));
         m_reasonButtons[i]->setVisible(count != 0);
     }
 }

@@ -1,7 +1,7 @@
 #include "qso_marks.h"
 
+#include "engine_texts.h"
 #include "quenlo_texts.h"
-#include "windows1250.h"
 
 #include <utility>
 
@@ -53,9 +53,9 @@ QString QsoMarks::tipOf(qsizetype line) const {
     if (!isMarked(line))
         return {};
     const std::int64_t qso = qsoLineOf(line);
-    return QString::fromUtf8(texts::kUnscoredTip)
+    return texts::shown(texts::kUnscoredTip)
         .arg(QString::number(m_unscored.listingLineOf(qso)),
-             text::fromWindows1250(QByteArray::fromStdString(m_unscored.wordsOf(qso, "\n"))));
+             text::reasonsMessage(m_unscored.reasonsAt(qso), m_unscored.words(), QStringLiteral("\n")));
 }
 
 std::int64_t QsoMarks::count(Reason reason) const {

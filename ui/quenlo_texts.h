@@ -127,26 +127,37 @@ inline constexpr char kScoreNeedsCountryFile[] = QT_TRANSLATE_NOOP(
 // in the order of quenlo::Reason, shown only for a count that is not 0: the first text of a
 // pair for one QSO line, the second for more; %n is the count. Each moves the preview to the
 // next QSO line with its reason; its tip names its shortcut (%1).
-inline constexpr char kOneDuplicate[] = "%n duplicate";
-inline constexpr char kDuplicates[] = "%n duplicates";
-inline constexpr char kOneExchangeMisfit[] = "%n exchange that does not fit";
-inline constexpr char kExchangeMisfits[] = "%n exchanges that do not fit";
-inline constexpr char kOneOffCategory[] = "%n QSO that the category does not cover";
-inline constexpr char kOffCategory[] = "%n QSOs that the category does not cover";
-inline constexpr char kOneOnNoBand[] = "%n QSO on no contest band";
-inline constexpr char kOnNoBand[] = "%n QSOs on no contest band";
-inline constexpr char kOneNoPointsByRule[] = "%n QSO with no points by the rules";
-inline constexpr char kNoPointsByRule[] = "%n QSOs with no points by the rules";
-inline constexpr char kOneUnplacedCall[] = "%n call the country file does not place";
-inline constexpr char kUnplacedCalls[] = "%n calls the country file does not place";
+inline constexpr char kOneDuplicate[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n duplicate");
+inline constexpr char kDuplicates[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n duplicates");
+inline constexpr char kOneExchangeMisfit[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n exchange that does not fit");
+inline constexpr char kExchangeMisfits[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n exchanges that do not fit");
+inline constexpr char kOneOffCategory[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSO that the category does not cover");
+inline constexpr char kOffCategory[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSOs that the category does not cover");
+inline constexpr char kOneOnNoBand[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSO on no contest band");
+inline constexpr char kOnNoBand[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSOs on no contest band");
+inline constexpr char kOneNoPointsByRule[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSO with no points by the rules");
+inline constexpr char kNoPointsByRule[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n QSOs with no points by the rules");
+inline constexpr char kOneUnplacedCall[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n call the country file does not place");
+inline constexpr char kUnplacedCalls[] =
+    QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n calls the country file does not place");
 inline constexpr const char* kReasonButtons[][2] = {
     {kOneDuplicate, kDuplicates}, {kOneExchangeMisfit, kExchangeMisfits}, {kOneOffCategory, kOffCategory},
     {kOneOnNoBand, kOnNoBand},    {kOneNoPointsByRule, kNoPointsByRule},  {kOneUnplacedCall, kUnplacedCalls}};
-inline constexpr char kReasonButtonTip[] =
-    "Select the next QSO line that scores nothing for this reason (%1)";
+//: %1 is the button's shortcut (Alt+1).
+inline constexpr char kReasonButtonTip[] = QT_TRANSLATE_NOOP(
+    "quenlo::gui::texts", "Select the next QSO line that scores nothing for this reason (%1)");
 // The tip over a QSO line of the preview that scores nothing: %1 is its line in the listing,
 // %2 its reasons, one a line, in the words of quenlo-convert --explain.
-inline constexpr char kUnscoredTip[] = "Line %1 of the listing scores nothing:\n%2";
+//: %1 is the QSO's line in the listing, %2 its reasons, one a line.
+inline constexpr char kUnscoredTip[] =
+    QT_TRANSLATE_NOOP("quenlo::gui::texts", "Line %1 of the listing scores nothing:\n%2");
 
 // The main window's choice of the country file: the dialog's first filter, and the button's
 // tip, which names the file a conversion would read, or says that none is there.

@@ -104,6 +104,7 @@ private slots:
     void locale_choosesTheLanguageAsGnuToolsDo();
     void polish_summaryLinesUpUnderItsPolishHeadings();
     void polish_writesTheSameLogAsEnglish();
+    void polish_explainSaysWhyInPolish();
 
 private:
     QString copySample(const QString& sample, const QString& folder) const;
@@ -959,6 +960,21 @@ void TestQuenloConvert::polish_writesTheSameLogAsEnglish() {
                  path + ":3: wymiana \"R\" od QQ3CCC/P nie jest numerem kolejnym\n");
     QCOMPARE(polish.out, english.out);
     QCOMPARE(contentOf(QString::fromUtf8(polish.out.trimmed())), englishLog);
+}
+
+void TestQuenloConvert::polish_explainSaysWhyInPolish() {
+    if (!quenlo::test::localeVariablesChooseTheLanguage())
+        QSKIP("The locale variables choose no language here");
+    const QString path = m_dir->filePath("cli/spdx.txt");
+    QFile file(path);
+    const QByteArray qso = "   157  2004-04-04 0712     7085 SSB SP5AAA         59  59 R     \r\n";
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(qso + qso) == 2 * qso.size());
+    file.close();
+    const Outcome outcome = runCli({"--summary", "--explain", "--call", "DL9ZZZ", "--mode", "phone", path},
+                                   false, kPolishDesktop);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.endsWith(QFile::encodeName(path) + ":2: nie daje punktów: duplikat wiersza 1\n"),
+             outcome.out.constData());
 }
 
 QTEST_MAIN(TestQuenloConvert)

@@ -92,6 +92,13 @@ std::vector<quenlo::Finding> everyKindOfFinding(const QString& folder) {
     return findings;
 }
 
+// A QSO line's reasons, with their values.
+quenlo::QsoReasons reasons(std::initializer_list<quenlo::Reason> which, quenlo::QsoReasons qso = {}) {
+    for (const quenlo::Reason reason : which)
+        qso.add(reason);
+    return qso;
+}
+
 // A finding as the engine fills one, without its English message.
 quenlo::Finding finding(quenlo::FindingKind kind, std::string value = {}, std::int64_t count = 0,
                         std::string call = {}, std::string category = {}) {
@@ -115,10 +122,12 @@ private slots:
     void english_isTheEnginesOwnForEveryKindOfFinding();
     void english_isTheEnginesOwnForEveryScoreReason();
     void english_isTheEnginesOwnForEveryFailure();
+    void english_isTheEnginesOwnForEveryReason();
     void polish_quotesTheValuesInPolishWords();
     void polish_countsInPolishPluralForms_data();
     void polish_countsInPolishPluralForms();
     void polish_failuresKeepThePathAndTheSystemsWords();
+    void polish_reasonsOfAPreviewLine();
 };
 
 void TestEngineTexts::english_isTheEnginesOwnForEveryRule() {
@@ -218,6 +227,51 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryFailure() {
              QString("Could not read /logi/Łódź/cty.csv: 3000000000 bytes, more than a country file holds"));
 }
 
+void TestEngineTexts::english_isTheEnginesOwnForEveryReason() {
+    using enum quenlo::Reason;
+    using quenlo::ContestBand;
+    using quenlo::ExpectedExchange;
+    using quenlo::NoPointsRule;
+    const quenlo::QsoReasons cases[] = {
+        reasons({Duplicate}, {.duplicateOf = 12}),
+        reasons(
+            {Exchange},
+            {.workedCall = "SP5\x1b[2J", .exchange = "9\tK", .expected = ExpectedExchange::ProvinceLetter}),
+        reasons({Exchange},
+                {.workedCall = "DL1ABC", .exchange = "R", .expected = ExpectedExchange::SerialNumber}),
+        reasons({Exchange},
+                {.workedCall = "SP5ABC", .exchange = "12", .expected = ExpectedExchange::DistrictCode}),
+        reasons({Exchange}, {.lineEndsBeforeExchange = true}),
+        reasons({Exchange}),
+        reasons({Category}, {.bandOffCategory = ContestBand::Band20m, .modeOffCategory = "PH"}),
+        reasons({Category}, {.modeOffCategory = "CW"}),
+        reasons({NoBand}, {.frequency = "10100"}),
+        reasons({NoBand}),
+        reasons({Rules}, {.rule = NoPointsRule::BetweenHomeStations}),
+        reasons({Rules}, {.rule = NoPointsRule::BetweenForeignStations}),
+        reasons({Rules}, {.rule = NoPointsRule::WithPoland}),
+        reasons({Rules}, {.rule = NoPointsRule::WithUaOrEwFrom2025}),
+        reasons({Unplaced}, {.workedCall = "K9ZZZ/XY"}),
+        reasons({Duplicate, Exchange, Category, NoBand, Rules, Unplaced},
+                {.duplicateOf = 3,
+                 .workedCall = "sp5aaa",
+                 .exchange = "12",
+                 .expected = ExpectedExchange::ProvinceLetter,
+                 .bandOffCategory = ContestBand::Band160m,
+                 .rule = NoPointsRule::WithPoland}),
+    };
+    for (const quenlo::ReasonWords& words :
+         {quenlo::ReasonWords(false, "SO 40M CW"), quenlo::ReasonWords(false, ""),
+          quenlo::ReasonWords(true, "SO AB RTTY")}) {
+        for (const quenlo::QsoReasons& qso : cases) {
+            std::string english;
+            words.appendAll(english, qso, "; ");
+            QCOMPARE(quenlo::text::reasonsMessage(qso, words, "; "),
+                     quenlo::text::fromWindows1250(QByteArray::fromStdString(english)));
+        }
+    }
+}
+
 void TestEngineTexts::polish_quotesTheValuesInPolishWords() {
     const quenlo::text::Translations translations(kPolish, QStringLiteral(QUENLO_TRANSLATIONS));
     QCOMPARE(translations.language(), QLocale::Polish);
@@ -285,6 +339,21 @@ void TestEngineTexts::polish_failuresKeepThePathAndTheSystemsWords() {
                               quenlo::IoCause::CountryFileTooBig, 0, {}, 3000000002);
     QCOMPARE(quenlo::text::failureDetail(big),
              QString("Nie można odczytać big.csv: 3000000002 bajty, więcej niż mieści plik krajów"));
+}
+
+void TestEngineTexts::polish_reasonsOfAPreviewLine() {
+    const quenlo::text::Translations translations(kPolish, QStringLiteral(QUENLO_TRANSLATIONS));
+    const quenlo::QsoReasons qso =
+        reasons({quenlo::Reason::Duplicate, quenlo::Reason::Exchange, quenlo::Reason::Rules},
+                {.duplicateOf = 12,
+                 .workedCall = "SP5ABC",
+                 .exchange = "9 K",
+                 .expected = quenlo::ExpectedExchange::ProvinceLetter,
+                 .rule = quenlo::NoPointsRule::BetweenHomeStations});
+    QCOMPARE(quenlo::text::reasonsMessage(qso, quenlo::ReasonWords(false, "SO AB PHONE HP"), "\n"),
+             QString("duplikat wiersza 12\n"
+                     "wymiana \"9 K\" od SP5ABC nie jest literą województwa\n"
+                     "bez punktów według regulaminu: łączność między dwiema stacjami krajowymi"));
 }
 
 QTEST_GUILESS_MAIN(TestEngineTexts)

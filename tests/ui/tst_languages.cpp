@@ -154,6 +154,7 @@ private slots:
     void layout_everyCaptionFitsItsControl_data();
     void layout_everyCaptionFitsItsControl();
     void conversion_writesTheSameLogInEveryLanguage();
+    void polish_previewCountsTheReasonsInPolishPluralForms();
 
 private:
     QString writeListing(const QByteArray& text) const;
@@ -391,6 +392,37 @@ void TestLanguages::conversion_writesTheSameLogInEveryLanguage() {
     QVERIFY2(english.startsWith("START-OF-LOG: 2.0\r\n"), english.constData());
     QVERIFY(english.contains("SOAPBOX: Converted to Cabrillo by Quenlo for the SPDX Contest\r\n"));
     QCOMPARE(convertIn(kPolish, listing), english);
+}
+
+void TestLanguages::polish_previewCountsTheReasonsInPolishPluralForms() {
+    // A foreign station's CW log: two duplicates of its first QSO, and five QSOs on no band.
+    const auto cw = [](const QByteArray& date, const QByteArray& kHz, const QByteArray& call) {
+        return "   157  " + date.leftJustified(10) + " 0712 " + kHz.rightJustified(8) + " CW  " +
+               call.leftJustified(14) + "599 599 R     \r\n";
+    };
+    QByteArray listing =
+        cw("2004-04-04", "7025", "SP5ABC") + cw("", "7030", "SP5ABC") + cw("", "7035", "sp5abc");
+    for (int i = 0; i < 5; ++i)
+        listing += cw("", "10100", "SP6AA" + QByteArray::number(i));
+    const QString path = writeListing(listing);
+
+    const quenlo::text::Translations translations(kPolish, kTranslations);
+    FakeDialogs dialogs;
+    TForm1 form(dialogs);
+    TForm9 preview;
+    form.setPreview(&preview);
+    QTest::keyClicks(control<QLineEdit>(form, "Edit1"), "DL9ZZZ");
+    control<QLineEdit>(form, "Edit2")->setText("Hans Meyer");
+    control<QLineEdit>(form, "Edit4")->setText("Hauptstr. 1");
+    QTest::mouseClick(control<QRadioButton>(form, "RadioButton8"), Qt::LeftButton);
+    control<QLineEdit>(form, "Edit9")->setText(path);
+    QTest::mouseClick(control<QPushButton>(form, "Button3"), Qt::LeftButton);
+
+    QVERIFY(preview.isVisible());
+    QCOMPARE(control<QPushButton>(preview, "DuplicateReason")->text(), QString("2 duplikaty"));
+    QCOMPARE(control<QPushButton>(preview, "NoBandReason")->text(),
+             QString("5 łączności poza pasmami zawodów"));
+    QVERIFY(control<QPushButton>(preview, "NoBandReason")->toolTip().startsWith("Zaznacz następny wiersz"));
 }
 
 QTEST_MAIN(TestLanguages)
