@@ -701,20 +701,20 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     </message>
     <message>
         <source>no points by the rules: a QSO between two home stations</source>
-        <translation>bez punktów według regulaminu: łączność między dwiema stacjami krajowymi</translation>
+        <translation>regulamin nie przyznaje punktów: łączność między dwiema stacjami krajowymi</translation>
     </message>
     <message>
         <source>no points by the rules: a QSO between two foreign stations</source>
-        <translation>bez punktów według regulaminu: łączność między dwiema stacjami zagranicznymi</translation>
+        <translation>regulamin nie przyznaje punktów: łączność między dwiema stacjami zagranicznymi</translation>
     </message>
     <message>
         <source>no points by the rules: a QSO with a station in Poland</source>
-        <translation>bez punktów według regulaminu: łączność ze stacją w Polsce</translation>
+        <translation>regulamin nie przyznaje punktów: łączność ze stacją w Polsce</translation>
     </message>
     <message>
         <source>no points by the rules: a QSO with UA or EW from 2025</source>
         <extracomment>UA and EW are the prefixes of Russia and Belarus.</extracomment>
-        <translation>bez punktów według regulaminu: łączność z UA lub EW od 2025 roku</translation>
+        <translation>regulamin nie przyznaje punktów: łączność z UA lub EW od 2025 roku</translation>
     </message>
     <message>
         <source>the country file does not place %1</source>

@@ -353,7 +353,7 @@ void TestEngineTexts::polish_reasonsOfAPreviewLine() {
     QCOMPARE(quenlo::text::reasonsMessage(qso, quenlo::ReasonWords(false, "SO AB PHONE HP"), "\n"),
              QString("duplikat wiersza 12\n"
                      "wymiana \"9 K\" od SP5ABC nie jest literą województwa\n"
-                     "bez punktów według regulaminu: łączność między dwiema stacjami krajowymi"));
+                     "regulamin nie przyznaje punktów: łączność między dwiema stacjami krajowymi"));
 }
 
 QTEST_GUILESS_MAIN(TestEngineTexts)
