@@ -3,6 +3,7 @@
 #include "console.h"
 #include "convert_command.h"
 #include "engine_texts.h"
+#include "translations.h"
 #include "windows1250.h"
 
 #include <QStringList>
@@ -94,8 +95,14 @@ void printFinding(const std::string& listing, const Finding& finding, std::strin
     out += ':';
     out += std::to_string(finding.line);
     out += ": ";
-    // The finding quotes the listing in Windows-1250.
-    appendForTerminal(out, text::findingMessage(finding));
+    // The finding quotes the listing in Windows-1250. In English the engine's own message is
+    // the same words, and most are ASCII, which every terminal writes the same: a listing of
+    // a million findings is printed at the speed of the check.
+    if (text::textsAsWritten() && std::all_of(finding.message.begin(), finding.message.end(),
+                                              [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        out += finding.message;
+    else
+        appendForTerminal(out, text::findingMessage(finding));
     out += '\n';
     writeBytes(stream, out);
 }

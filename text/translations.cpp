@@ -18,6 +18,20 @@ QString translationsFolder() {
     return {};
 }
 
+namespace {
+// How many Translations of another language than English live.
+int g_translating = 0;
+} // namespace
+
+bool textsAsWritten() {
+    return g_translating == 0;
+}
+
+Translations::~Translations() {
+    if (m_language != QLocale::English)
+        --g_translating;
+}
+
 Translations::Translations(const QStringList& languages, const QString& folder) {
     if (folder.isEmpty())
         return;
@@ -31,6 +45,7 @@ Translations::Translations(const QStringList& languages, const QString& folder) 
         if (!m_quenlo.load(locale, QStringLiteral("quenlo"), QStringLiteral("_"), folder))
             continue;
         m_language = locale.language();
+        ++g_translating;
         QCoreApplication::installTranslator(&m_quenlo);
         // Qt's standard dialogs and command-line texts in the same language.
         if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||

@@ -34,6 +34,7 @@ namespace quenlo::text {
 class Translations {
 public:
     explicit Translations(const QStringList& languages, const QString& folder = translationsFolder());
+    ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
@@ -45,5 +46,10 @@ private:
     QTranslator m_qt;
     QLocale::Language m_language = QLocale::English;
 };
+
+// Whether every text is as written, in English: no Translations of another language lives.
+// A terminal tool that prints a million findings may then print the engine's own words,
+// which are the same bytes, without wording each through Qt.
+[[nodiscard]] bool textsAsWritten();
 
 } // namespace quenlo::text
