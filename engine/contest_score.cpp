@@ -113,15 +113,14 @@ std::size_t homeSlotOf(std::uint64_t key, std::size_t size) {
     return static_cast<std::size_t>((static_cast<Wide>(hashCallKey(key)) * size) >> 64);
 }
 
-// The table holds at most 7 calls in 10 slots, so that a search for a new call soon meets a
-// free slot.
-constexpr bool holds(std::size_t size, std::size_t calls) {
-    return calls / 7 * 10 + (calls % 7 * 10 + 6) / 7 <= size;
-}
-
-// The fewest slots that hold `calls`.
+// The fewest slots that hold `calls`: at most 7 calls in 10 slots, so that a search for a new
+// call soon meets a free slot.
 constexpr std::size_t slotsFor(std::size_t calls) {
     return std::max<std::size_t>(calls / 7 * 10 + (calls % 7 * 10 + 6) / 7, 1);
+}
+
+constexpr bool holds(std::size_t size, std::size_t calls) {
+    return slotsFor(calls) <= size;
 }
 static_assert(holds(slotsFor(1000000), 1000000) && !holds(slotsFor(1000000) - 1, 1000000));
 static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
@@ -321,24 +320,23 @@ std::size_t laterWorkHome(std::uint64_t key, unsigned combination, std::size_t m
 } // namespace
 
 void ContestScore::noteLaterWork(std::uint64_t key, unsigned combination, std::uint32_t line) {
+    // Each work is noted once, so it goes into the first free slot from its home.
+    const auto place = [this](const LaterWork& work) {
+        const std::size_t mask = m_laterWork.size() - 1;
+        std::size_t at = laterWorkHome(work.key, work.combination, mask);
+        while (m_laterWork[at].key != 0)
+            at = (at + 1) & mask;
+        m_laterWork[at] = work;
+    };
     if ((m_laterWorkUsed + 1) * 2 > m_laterWork.size()) {
         std::vector<LaterWork> old(std::max<std::size_t>(64, m_laterWork.size() * 2), LaterWork{0, 0, 0});
         old.swap(m_laterWork);
-        const std::size_t mask = m_laterWork.size() - 1;
         for (const LaterWork& work : old) {
-            if (work.key == 0)
-                continue;
-            std::size_t at = laterWorkHome(work.key, work.combination, mask);
-            while (m_laterWork[at].key != 0)
-                at = (at + 1) & mask;
-            m_laterWork[at] = work;
+            if (work.key != 0)
+                place(work);
         }
     }
-    const std::size_t mask = m_laterWork.size() - 1;
-    std::size_t at = laterWorkHome(key, combination, mask);
-    while (m_laterWork[at].key != 0)
-        at = (at + 1) & mask;
-    m_laterWork[at] = {key, line, combination};
+    place({key, line, combination});
     ++m_laterWorkUsed;
 }
 

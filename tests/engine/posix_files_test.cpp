@@ -90,18 +90,9 @@ TEST(SpecialFiles, EveryReaderRefusesThemUnread) {
          {dir.file("fifo"), std::string("/dev/zero"), dir.file("folder"), socketPath}) {
         SCOPED_TRACE(path);
         const std::string detail = "Could not read " + path + ": not a regular file";
-        const auto expectRefused = [&](const std::function<void()>& read) {
-            try {
-                read();
-                ADD_FAILURE() << "read";
-            } catch (const IoError& failure) {
-                EXPECT_STREQ(failure.what(), "File access denied");
-                EXPECT_EQ(failure.detail(), detail);
-            }
-        };
-        expectRefused([&] { SourceLineReader reader(path); });
-        expectRefused([&] { (void)outlineListing(path); });
-        expectRefused([&] { (void)CountryFile::load(path); });
+        test::expectRefusedUnread(path, [&] { SourceLineReader reader(path); });
+        test::expectRefusedUnread(path, [&] { (void)outlineListing(path); });
+        test::expectRefusedUnread(path, [&] { (void)CountryFile::load(path); });
         const test::RunOutcome run = test::runConversion(test::sampleEntry(path));
         EXPECT_EQ(run.failure, "File access denied");
         EXPECT_EQ(run.detail, detail);

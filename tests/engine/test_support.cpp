@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -112,6 +114,16 @@ std::string describe(const RunOutcome& outcome) {
     for (const std::string& call : outcome.calls)
         text += "; " + call;
     return text;
+}
+
+void expectRefusedUnread(const std::string& path, const std::function<void()>& read) {
+    try {
+        read();
+        ADD_FAILURE() << "read";
+    } catch (const IoError& failure) {
+        EXPECT_STREQ(failure.what(), "File access denied");
+        EXPECT_EQ(failure.detail(), "Could not read " + path + ": not a regular file");
+    }
 }
 
 } // namespace quenlo::test

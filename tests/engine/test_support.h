@@ -77,4 +77,7 @@ RunOutcome runConversion(const ContestEntry& entry, const std::function<void(Rec
 // A description of an outcome that crosses the process boundary in one string.
 std::string describe(const RunOutcome& outcome);
 
+// Expects `read` to throw the refusal of a file that is not a regular file, at `path`.
+void expectRefusedUnread(const std::string& path, const std::function<void()>& read);
+
 } // namespace quenlo::test

@@ -196,17 +196,8 @@ TEST(WindowsSpecialFiles, EveryReaderRefusesThemUnread) {
     for (const std::string& path : {scene.folder, std::string("NUL"), pipeName}) {
         SCOPED_TRACE(path);
         const std::string detail = "Could not read " + path + ": not a regular file";
-        const auto expectRefused = [&](const std::function<void()>& read) {
-            try {
-                read();
-                ADD_FAILURE() << "read";
-            } catch (const IoError& failure) {
-                EXPECT_STREQ(failure.what(), "File access denied");
-                EXPECT_EQ(failure.detail(), detail);
-            }
-        };
-        expectRefused([&] { SourceLineReader reader(path); });
-        expectRefused([&] { (void)CountryFile::load(path); });
+        test::expectRefusedUnread(path, [&] { SourceLineReader reader(path); });
+        test::expectRefusedUnread(path, [&] { (void)CountryFile::load(path); });
         const IoError run = failureOf(test::sampleEntry(path));
         EXPECT_STREQ(run.what(), "File access denied");
         EXPECT_EQ(run.detail(), detail);

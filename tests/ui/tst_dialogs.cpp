@@ -3,6 +3,7 @@
 
 #include "dialogs.h"
 #include "io_error.h"
+#include "modal_window.h"
 #include "quenlo_texts.h"
 
 #include <QApplication>
@@ -19,18 +20,6 @@
 using quenlo::gui::MessageIcon;
 
 namespace {
-
-// Runs `inspect` on the modal window as soon as it is open, then closes it with `close`.
-void whenModalOpens(const std::function<void(QWidget*)>& inspect) {
-    QTimer::singleShot(0, qApp, [inspect] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalOpens(inspect);
-            return;
-        }
-        inspect(modal);
-    });
-}
 
 class RecordingDialogs final : public quenlo::gui::Dialogs {
 public:

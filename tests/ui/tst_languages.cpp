@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "fake_dialogs.h"
 #include "io_error.h"
+#include "modal_window.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -40,18 +41,6 @@ const QString kTranslations = QStringLiteral(QUENLO_TRANSLATIONS);
 
 // The user's languages of each case: the C locale's (none), and Polish.
 const QStringList kPolish = {QStringLiteral("pl-PL")};
-
-// Runs `inspect` on the modal window as soon as it is open.
-void whenModalOpens(const std::function<void(QWidget*)>& inspect) {
-    QTimer::singleShot(0, qApp, [inspect] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalOpens(inspect);
-            return;
-        }
-        inspect(modal);
-    });
-}
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
