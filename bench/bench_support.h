@@ -3,7 +3,7 @@
 // What both benchmarks share: a generated listing, the floor that a conversion is measured
 // against, and the process's peak memory.
 
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "country_file_search.h"
 
 #include "engine_texts.h"
-#include "io_error.h"
+#include "platform/io_error.h"
 
 #include <QCoreApplication>
 #include <QDir>

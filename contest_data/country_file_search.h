@@ -5,9 +5,9 @@
 // refreshes before a contest; else the copy the system keeps (Debian's hamradio-files, or on
 // Windows the one installed beside the program).
 
-#include "contest_score.h"
-#include "country_file.h"
-#include "io_error.h"
+#include "contest/contest_score.h"
+#include "contest/country_file.h"
+#include "platform/io_error.h"
 
 #include <QString>
 #include <QStringList>

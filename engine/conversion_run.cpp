@@ -1,11 +1,11 @@
 #include "conversion_run.h"
 
-#include "cabrillo_writer.h"
-#include "io_error.h"
-#include "line_reader.h"
-#include "output_path.h"
-#include "platform_files.h"
-#include "save_file.h"
+#include "log/cabrillo_writer.h"
+#include "log/output_path.h"
+#include "log/save_file.h"
+#include "platform/io_error.h"
+#include "platform/platform_files.h"
+#include "source/line_reader.h"
 
 namespace quenlo {
 namespace {

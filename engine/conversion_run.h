@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contest_entry.h"
-#include "listing_check.h"
-#include "platform_files.h"
+#include "contest/contest_entry.h"
+#include "platform/platform_files.h"
+#include "source/listing_check.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,11 +7,11 @@
 // by "\" (a doubled "\\" is one backslash); the last bytes choose the options, the bands,
 // the existence test's answer and whether the province selector is shown.
 
-#include "cabrillo_category.h"
-#include "contest_bands.h"
-#include "contest_entry.h"
+#include "contest/contest_bands.h"
+#include "contest/contest_entry.h"
 #include "fuzz_check.h"
-#include "output_path.h"
+#include "log/cabrillo_category.h"
+#include "log/output_path.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

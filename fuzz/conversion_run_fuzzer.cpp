@@ -10,12 +10,12 @@
 // score, name, e-mail, street, city, country, operators, province text and soapbox lines,
 // each ended by "\" (a doubled "\\" is one backslash); the rest is the listing.
 
-#include "cabrillo_writer.h"
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 #include "conversion_run.h"
 #include "fuzz_check.h"
-#include "io_error.h"
-#include "qso_transcriber.h"
+#include "log/cabrillo_writer.h"
+#include "log/qso_transcriber.h"
+#include "platform/io_error.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,7 +6,7 @@
 // text of the file. Besides those four, every entry of the file is placed as written, in
 // lower case, and after and before a "/" part.
 
-#include "country_file.h"
+#include "contest/country_file.h"
 #include "fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

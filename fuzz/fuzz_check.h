@@ -4,7 +4,7 @@
 // so that libFuzzer keeps the input as a crash artifact, the category options taken from
 // the input, and models of the line, call-sign, file-name and province rules.
 
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -9,8 +9,8 @@
 // and the one before that the filler character; the rest is the listing.
 
 #include "fuzz_check.h"
-#include "io_error.h"
-#include "line_reader.h"
+#include "platform/io_error.h"
+#include "source/line_reader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -9,8 +9,8 @@
 // them and the transcriber must keep the line whole.
 
 #include "fuzz_check.h"
-#include "listing_columns.h"
-#include "qso_transcriber.h"
+#include "log/qso_transcriber.h"
+#include "source/listing_columns.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,11 +6,11 @@
 // English, marked for translation, is what every other language translates. With no
 // translation each text is the engine's own, character for character.
 
-#include "contest_entry.h"
-#include "contest_score.h"
-#include "io_error.h"
-#include "listing_check.h"
-#include "qso_reasons.h"
+#include "contest/contest_entry.h"
+#include "contest/contest_score.h"
+#include "contest/qso_reasons.h"
+#include "platform/io_error.h"
+#include "source/listing_check.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "form_design.h"
 #include "listing_warning.h"
 #include "option_panel.h"
-#include "platform_files.h"
+#include "platform/platform_files.h"
 #include "progress_bar_sink.h"
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contest_entry.h"
-#include "listing_check.h"
+#include "contest/contest_entry.h"
+#include "source/listing_check.h"
 
 #include <QString>
 #include <QWidget>

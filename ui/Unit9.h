@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qso_reasons.h"
+#include "contest/qso_reasons.h"
 #include "score_summary.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listing_check.h"
+#include "source/listing_check.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // table, the settings keep and restore the choices through it, and the interlocks name the controls by it.
 // For the window's own sources: it needs the designer's generated form.
 
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 #include "ui_Unit1.h"
 
 #include <array>

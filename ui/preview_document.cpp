@@ -1,7 +1,7 @@
 #include "preview_document.h"
 
-#include "io_error.h"
-#include "platform_files.h"
+#include "platform/io_error.h"
+#include "platform/platform_files.h"
 #include "quenlo_texts.h"
 #include "windows1250.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contest/qso_reasons.h"
 #include "log_view.h"
 #include "preview_document.h"
-#include "qso_reasons.h"
 
 #include <QString>
 

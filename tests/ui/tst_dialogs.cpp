@@ -2,8 +2,8 @@
 // their modal loop runs, and the general error handler.
 
 #include "dialogs.h"
-#include "io_error.h"
 #include "modal_window.h"
+#include "platform/io_error.h"
 #include "quenlo_texts.h"
 
 #include <QApplication>

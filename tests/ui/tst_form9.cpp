@@ -2,8 +2,8 @@
 // the claimed score's summary under the log.
 
 #include "Unit9.h"
-#include "io_error.h"
 #include "log_view.h"
+#include "platform/io_error.h"
 
 #include <QApplication>
 #include <QFile>

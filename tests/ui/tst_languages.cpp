@@ -7,8 +7,8 @@
 #include "data_folder.h"
 #include "dialogs.h"
 #include "fake_dialogs.h"
-#include "io_error.h"
 #include "modal_window.h"
+#include "platform/io_error.h"
 #include "translations.h"
 
 #include <QAbstractButton>

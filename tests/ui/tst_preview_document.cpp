@@ -1,7 +1,7 @@
 // The preview's text without a widget: reading a file block by block with line ends that
 // straddle two reads, the lines' offsets, decoding Windows-1250, and searching.
 
-#include "io_error.h"
+#include "platform/io_error.h"
 #include "preview_document.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contest_entry.h"
-#include "listing_columns.h"
-#include "source_line.h"
+#include "contest/contest_entry.h"
+#include "source/listing_columns.h"
+#include "source/source_line.h"
 
 #include <array>
 #include <string>

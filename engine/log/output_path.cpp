@@ -1,6 +1,6 @@
-#include "output_path.h"
+#include "log/output_path.h"
 
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "io_error.h"
+#include "platform/io_error.h"
 
-#include "line_reader.h"
-#include "platform_files.h"
+#include "platform/platform_files.h"
+#include "source/line_reader.h"
 
 #include <utility>
 

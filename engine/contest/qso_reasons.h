@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contest_bands.h"
-#include "contest_score.h"
+#include "contest/contest_bands.h"
+#include "contest/contest_score.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "cabrillo_category.h"
+#include "log/cabrillo_category.h"
 
-#include "contest_bands.h"
+#include "contest/contest_bands.h"
 
 namespace quenlo {
 namespace {

@@ -1,6 +1,6 @@
-#include "line_reader.h"
+#include "source/line_reader.h"
 
-#include "io_error.h"
+#include "platform/io_error.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "qso_transcriber.h"
+#include "log/qso_transcriber.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io_error.h"
-#include "platform_files.h"
+#include "platform/io_error.h"
+#include "platform/platform_files.h"
 
 #include <cstdint>
 #include <string>

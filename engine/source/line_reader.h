@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform_files.h"
-#include "source_line.h"
+#include "platform/platform_files.h"
+#include "source/source_line.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "call_country.h"
-#include "contest_bands.h"
-#include "contest_entry.h"
+#include "contest/call_country.h"
+#include "contest/contest_bands.h"
+#include "contest/contest_entry.h"
 
 #include <array>
 #include <bitset>

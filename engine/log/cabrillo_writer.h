@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cabrillo_category.h"
-#include "contest_entry.h"
-#include "qso_transcriber.h"
-#include "save_file.h"
+#include "contest/contest_entry.h"
+#include "log/cabrillo_category.h"
+#include "log/qso_transcriber.h"
+#include "log/save_file.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "call_country.h"
+#include "contest/call_country.h"
 
 #include <cstddef>
 #include <cstdint>

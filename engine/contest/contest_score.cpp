@@ -1,8 +1,8 @@
-#include "contest_score.h"
+#include "contest/contest_score.h"
 
-#include "call_key.h"
-#include "listing_columns.h"
-#include "platform_files.h"
+#include "contest/call_key.h"
+#include "platform/platform_files.h"
+#include "source/listing_columns.h"
 
 #include <algorithm>
 #include <cstdint>

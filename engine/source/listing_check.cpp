@@ -1,11 +1,11 @@
-#include "listing_check.h"
+#include "source/listing_check.h"
 
-#include "cabrillo_category.h"
-#include "contest_bands.h"
-#include "line_reader.h"
-#include "listing_columns.h"
-#include "qso_reasons.h"
-#include "qso_transcriber.h"
+#include "contest/contest_bands.h"
+#include "contest/qso_reasons.h"
+#include "log/cabrillo_category.h"
+#include "log/qso_transcriber.h"
+#include "source/line_reader.h"
+#include "source/listing_columns.h"
 
 #include <algorithm>
 #include <array>

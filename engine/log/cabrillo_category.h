@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contest_entry.h"
+#include "contest/contest_entry.h"
 
 #include <optional>
 #include <string>

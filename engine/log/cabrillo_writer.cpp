@@ -1,4 +1,4 @@
-#include "cabrillo_writer.h"
+#include "log/cabrillo_writer.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contest_bands.h"
+#include "contest/contest_bands.h"
 
 #include <bitset>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "country_file.h"
+#include "contest/country_file.h"
 
-#include "call_key.h"
-#include "io_error.h"
-#include "platform_files.h"
-#include "save_file.h"
+#include "contest/call_key.h"
+#include "log/save_file.h"
+#include "platform/io_error.h"
+#include "platform/platform_files.h"
 
 #include <algorithm>
 #include <array>

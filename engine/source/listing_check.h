@@ -1,10 +1,10 @@
 #pragma once
 
-#include "contest_entry.h"
-#include "contest_score.h"
-#include "platform_files.h"
-#include "qso_reasons.h"
-#include "source_line.h"
+#include "contest/contest_entry.h"
+#include "contest/contest_score.h"
+#include "contest/qso_reasons.h"
+#include "platform/platform_files.h"
+#include "source/source_line.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "save_file.h"
+#include "log/save_file.h"
 
 #include <cstdio>
 #include <random>

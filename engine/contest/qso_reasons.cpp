@@ -1,4 +1,4 @@
-#include "qso_reasons.h"
+#include "contest/qso_reasons.h"
 
 #include <algorithm>
 #include <array>
