@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checked_conversion.h"
 #include "contest/contest_entry.h"
 #include "platform/platform_files.h"
 #include "source/listing_check.h"
@@ -9,17 +10,6 @@
 #include <string>
 
 namespace quenlo {
-
-// Where a run reports progress: setRange(0, line count), show, setPosition(1 .. count),
-// hide, in that order, all synchronously from inside run().
-class ProgressSink {
-public:
-    virtual ~ProgressSink() = default;
-    virtual void setRange(std::int64_t minimum, std::int64_t maximum) = 0;
-    virtual void show() = 0;
-    virtual void setPosition(std::int64_t position) = 0;
-    virtual void hide() = 0;
-};
 
 class ConversionRun {
 public:
@@ -43,10 +33,6 @@ public:
     // The same after a check of the listing, whose count of lines stands for the run's own
     // first pass, which it then skips: the stamp says the listing is the one counted.
     std::string run(const ContestEntry& entry, ProgressSink& sink, const ListingCheckCount& checked);
-
-private:
-    static std::string convert(const ContestEntry& entry, ProgressSink& sink,
-                               const platform::FileStamp& expected, std::int64_t lineCount);
 };
 
 } // namespace quenlo

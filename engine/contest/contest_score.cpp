@@ -1,6 +1,7 @@
 #include "contest/contest_score.h"
 
 #include "contest/call_key.h"
+#include "contest/contest_rules.h"
 #include "platform/platform_files.h"
 #include "source/listing_columns.h"
 
@@ -25,45 +26,10 @@ enum Place : std::uint8_t {
     Elsewhere,
 };
 
-// The mode codes in the order of their bits.
-enum ModeIndex : unsigned { Cw, Ph, Ry, kModeCount };
-constexpr unsigned kNoMode = kModeCount;
-
 constexpr std::size_t kFirstTableSize = 256;
-
-unsigned modeIndexOf(std::string_view code) {
-    if (code == "CW")
-        return Cw;
-    if (code == "PH")
-        return Ph;
-    if (code == "RY")
-        return Ry;
-    return kNoMode;
-}
-
-// The provinces' letters, in the order of their multiplier bits.
-constexpr std::string_view kProvinceLetters = "BCDFGJKLMOPRSUWZ";
-static_assert(kProvinceLetters.size() == kProvinceCount);
 
 char upperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The multiplier bit of a province letter in either case, or -1 for any other text.
-int provinceBitOf(std::string_view exchange) {
-    if (exchange.size() != 1)
-        return -1;
-    const std::size_t at = kProvinceLetters.find(upperCase(exchange.front()));
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-// The multiplier bit of an RTTY district (one or two letters A-Z, either case), or -1.
-int districtBitOf(std::string_view exchange) {
-    const auto letter = [](char c) { return upperCase(c) >= 'A' && upperCase(c) <= 'Z'; };
-    if (exchange.empty() || exchange.size() > 2 || !std::all_of(exchange.begin(), exchange.end(), letter))
-        return -1;
-    const int first = upperCase(exchange[0]) - 'A';
-    return exchange.size() == 1 ? first : 26 + first * 26 + (upperCase(exchange[1]) - 'A');
 }
 
 // The continents as the country file writes them; a slot keeps 1 + the index, 0 for none.
@@ -83,28 +49,6 @@ std::uint8_t continentOf(const CallCountry& country) {
 // Kaliningrad and Belarus.
 constexpr int kExcludedFrom2025[] = {54, 15, 126, 27};
 constexpr int kFirstExcludedYear = 2025;
-
-bool isSerial(std::string_view exchange) {
-    if (exchange.empty() || exchange.size() > 5)
-        return false;
-    for (char c : exchange) {
-        if (!isDigit(c))
-            return false;
-    }
-    return true;
-}
-
-// Whether a worked call, in either case, is a home station's: the home prefixes are two
-// characters long.
-bool isHomeCall(std::string_view call) {
-    return call.size() >= 2 && isHomePrefix(upperCase(call[0]), upperCase(call[1]));
-}
-
-bool fitsStation(bool rtty, bool workedHome, std::string_view exchange) {
-    if (!workedHome)
-        return isSerial(exchange);
-    return rtty ? districtBitOf(exchange) >= 0 : provinceBitOf(exchange) >= 0;
-}
 
 // The first slot a key probes in a table of `size`: its hash scaled to the size, so the
 // table can be as large as its calls need and no larger.
@@ -128,15 +72,9 @@ static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
 } // namespace
 
 ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
-    : m_rtty(entry.mode == ModeChoice::RTTY), m_home(isHomeCallSign(entry.callSign)),
+    : m_rules(entry), m_rtty(m_rules.isRtty()), m_home(isHomeCallSign(entry.callSign)),
       m_countries(std::move(countries)), m_slots(newTable<CallSlot>(kFirstTableSize)),
       m_firstLines(newTable<std::uint32_t>(kFirstTableSize)), m_tableSize(kFirstTableSize) {
-    if (entry.operatorClass == OperatorClass::Multi || entry.bandScope == BandScope::AllBands) {
-        m_bandsCovered.set();
-    } else {
-        for (std::size_t i = 0; i < kBandCount; ++i)
-            m_bandsCovered[i] = entry.bands.contains(static_cast<ContestBand>(i));
-    }
     m_ownCall.assign(trimBlanks(entry.callSign));
     for (char& c : m_ownCall)
         c = upperCase(c);
@@ -146,20 +84,6 @@ ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
             m_ownDxcc = own->dxcc;
             m_ownContinent = continentOf(*own);
         }
-    }
-    switch (entry.mode) {
-    case ModeChoice::Mixed:
-        m_modesCovered = 1u << Cw | 1u << Ph;
-        break;
-    case ModeChoice::CW:
-        m_modesCovered = 1u << Cw;
-        break;
-    case ModeChoice::Phone:
-        m_modesCovered = 1u << Ph;
-        break;
-    case ModeChoice::RTTY:
-        m_modesCovered = 1u << Ry;
-        break;
     }
 }
 
@@ -175,11 +99,11 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
         return m_upperCall;
     };
     const bool workedHome = isHomeCall(qso.workedCall);
-    const unsigned mode = m_rtty ? Ry : modeIndexOf(qso.modeCode);
+    const unsigned mode = modeIndexOf(m_rtty ? m_rules.fixedModeCode() : qso.modeCode);
     const int province = provinceBitOf(qso.exchange);
-    verdict.exchangeFits = fitsStation(m_rtty, workedHome, qso.exchange);
+    verdict.exchangeFits = m_rules.exchangeFits(qso.workedCall, qso.exchange);
     if (!m_rtty) {
-        verdict.modeCovered = mode != kNoMode && (m_modesCovered >> mode & 1u) != 0;
+        verdict.modeCovered = m_rules.coversMode(qso.modeCode);
         if (m_home == workedHome)
             verdict.noPointsRule =
                 m_home ? NoPointsRule::BetweenHomeStations : NoPointsRule::BetweenForeignStations;
@@ -207,8 +131,8 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
 
     BandTally& row = m_rows[bandIndex];
     ++row.qsos;
-    if (mode != kNoMode) {
-        const auto combination = static_cast<unsigned>(bandIndex * kModeCount + mode);
+    if (mode != kNoModeIndex) {
+        const auto combination = static_cast<unsigned>(bandIndex * kModeIndexCount + mode);
         const std::uint32_t workedBit = 1u << combination;
         const auto line = static_cast<std::uint32_t>(std::clamp<std::int64_t>(qso.line, 0, UINT32_MAX));
         verdict.duplicate = (slot.worked & workedBit) != 0;
@@ -232,7 +156,7 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     if (verdict.duplicate)
         ++row.duplicates;
     if (m_rtty) {
-        verdict.bandCovered = *qso.band != ContestBand::Band160m;
+        verdict.bandCovered = m_rules.covers(qso.band);
         // An unplaced call's DXCC number is out of range, and matches none of them.
         if (qso.year >= kFirstExcludedYear &&
             std::find(std::begin(kExcludedFrom2025), std::end(kExcludedFrom2025), slot.dxcc) !=
@@ -246,7 +170,7 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
 
     if (m_home && asksCountry && slot.place == Poland)
         verdict.noPointsRule = NoPointsRule::WithPoland;
-    verdict.bandCovered = m_bandsCovered[bandIndex];
+    verdict.bandCovered = m_rules.covers(qso.band);
     if (verdict.duplicate || !verdict.exchangeFits || !verdict.bandCovered || !verdict.modeCovered)
         return verdict;
 
@@ -507,7 +431,9 @@ std::string claimedScoreFor(std::string_view typed, std::optional<std::int64_t> 
 }
 
 bool exchangeFits(bool rtty, std::string_view workedCall, std::string_view exchange) {
-    return fitsStation(rtty, isHomeCall(workedCall), exchange);
+    ContestEntry entry;
+    entry.mode = rtty ? ModeChoice::RTTY : ModeChoice::Mixed;
+    return ContestRules(entry).exchangeFits(workedCall, exchange);
 }
 
 bool needsCountryFile(const ContestEntry& entry) {

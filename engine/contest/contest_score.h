@@ -3,6 +3,7 @@
 #include "contest/call_country.h"
 #include "contest/contest_bands.h"
 #include "contest/contest_entry.h"
+#include "contest/contest_rules.h"
 
 #include <array>
 #include <bitset>
@@ -167,7 +168,7 @@ public:
 private:
     static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
     // A call is worked on a band in a mode code: six bands times CW, PH and RY.
-    static constexpr std::size_t kCombinations = kBandCount * 3;
+    static constexpr std::size_t kCombinations = kBandCount * kModeIndexCount;
     // A home station's RTTY exchange: a letter (26) or two letters (26 times 26).
     static constexpr std::size_t kDistrictCount = 26 + 26 * 26;
 
@@ -204,6 +205,7 @@ private:
     void scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::string_view exchange, bool workedHome,
                    QsoAssessment& verdict);
 
+    ContestRules m_rules;
     bool m_rtty;
     bool m_home;
     CountryLookup m_countries;
@@ -213,8 +215,6 @@ private:
     int m_ownDxcc = -1;
     std::uint8_t m_ownContinent = 0;
     std::uint8_t m_continentsWorked = 0; // a bit per continent of a scoring QSO
-    std::bitset<kBandCount> m_bandsCovered;
-    unsigned m_modesCovered = 0; // a bit per mode code, in the order CW, PH, RY
 
     std::array<BandTally, kBandCount> m_rows{};
     std::array<std::uint16_t, kBandCount> m_provinces{}; // a bit per province letter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/contest_bands.h"
+#include "contest/contest_rules.h"
 #include "contest/contest_score.h"
 
 #include <array>
@@ -30,13 +31,6 @@ inline constexpr std::array<Reason, kReasonCount> kReasons = {
 [[nodiscard]] constexpr std::uint8_t bitOf(Reason reason) noexcept {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(reason));
 }
-
-// What a worked station's exchange must be.
-enum class ExpectedExchange : std::uint8_t {
-    ProvinceLetter, // CW/SSB: a home station's province letter
-    SerialNumber,   // from any station that is not at home: 1 to 5 digits
-    DistrictCode,   // RTTY: a home station's one or two letters
-};
 
 // The reasons one QSO line scores nothing for, with the values their words quote. The views
 // are into the listing line (or an UnscoredQsos's texts) and live no longer than it.

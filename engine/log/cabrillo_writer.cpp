@@ -5,7 +5,10 @@
 namespace quenlo {
 
 CabrilloWriter::CabrilloWriter(SaveFile& file, const ContestEntry& entry)
-    : m_file(file), m_entry(entry), m_transcriber(entry) {}
+    : CabrilloWriter(file, entry, ContestRules(entry)) {}
+
+CabrilloWriter::CabrilloWriter(SaveFile& file, const ContestEntry& entry, const ContestRules& rules)
+    : m_file(file), m_entry(entry), m_rules(rules), m_transcriber(entry, rules) {}
 
 void CabrilloWriter::writeHeader() {
     // A line break in a value would start a line of its own, which a reader would take for
@@ -14,10 +17,11 @@ void CabrilloWriter::writeHeader() {
         m_file.buffer() += tag;
         m_file.buffer() += lineBreaksAsBlanks(value);
         endLine();
+        ++m_headerLines;
     };
     const ContestEntry& entry = m_entry;
     writeLine("START-OF-LOG: 2.0");
-    writeLine(entry.mode == ModeChoice::RTTY ? "CONTEST: SPDX Contest RTTY" : "CONTEST: SPDX Contest");
+    writeLine("CONTEST: " + std::string(m_rules.contestName()));
     tagged("CALLSIGN: ", trimBlanks(entry.callSign));
     writeLine("CATEGORY: " + categoryText(entry));
     tagged("CLAIMED-SCORE: ", entry.claimedScore);
@@ -35,12 +39,14 @@ void CabrilloWriter::writeHeader() {
 }
 
 void CabrilloWriter::writeEnd() {
-    writeLine("END-OF-LOG:");
+    m_file.buffer() += "END-OF-LOG:";
+    endLine();
 }
 
 void CabrilloWriter::writeLine(std::string_view line) {
     m_file.buffer() += line;
     endLine();
+    ++m_headerLines; // the header's lines are the only ones written so
 }
 
 } // namespace quenlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/contest_entry.h"
+#include "contest/contest_rules.h"
 #include "log/cabrillo_category.h"
 #include "log/qso_transcriber.h"
 #include "log/save_file.h"
@@ -20,6 +21,8 @@ class CabrilloWriter {
 public:
     // Both must outlive the writer. The entry must have passed validateEntry.
     CabrilloWriter(SaveFile& file, const ContestEntry& entry);
+    // With the rules made for the entry.
+    CabrilloWriter(SaveFile& file, const ContestEntry& entry, const ContestRules& rules);
 
     // START-OF-LOG, CONTEST, CALLSIGN, CATEGORY (categoryText), CLAIMED-SCORE, NAME, E-MAIL,
     // one to three ADDRESS lines (city and country only when given), OPERATORS, a SOAPBOX
@@ -39,6 +42,9 @@ public:
     // "END-OF-LOG:", the last line.
     void writeEnd();
 
+    // The lines of the header: the log's line, counted from 0, of the first QSO line.
+    [[nodiscard]] std::int64_t headerLines() const { return m_headerLines; }
+
 private:
     void endLine() {
         m_file.buffer() += "\r\n";
@@ -48,7 +54,9 @@ private:
 
     SaveFile& m_file;
     const ContestEntry& m_entry;
+    ContestRules m_rules;
     QsoTranscriber m_transcriber;
+    std::int64_t m_headerLines = 0;
 };
 
 } // namespace quenlo

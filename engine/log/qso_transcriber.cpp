@@ -152,8 +152,10 @@ std::string_view modeCodeOf(const SourceColumns& source) {
     return source.restHolds599 || source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
 }
 
-QsoTranscriber::QsoTranscriber(const ContestEntry& entry)
-    : m_rtty(entry.mode == ModeChoice::RTTY), m_provinceShown(entry.provinceShown) {
+QsoTranscriber::QsoTranscriber(const ContestEntry& entry) : QsoTranscriber(entry, ContestRules(entry)) {}
+
+QsoTranscriber::QsoTranscriber(const ContestEntry& entry, const ContestRules& rules)
+    : m_fixedModeCode(rules.fixedModeCode()), m_provinceShown(entry.provinceShown) {
     const std::string call = lineBreaksAsBlanks(trimBlanks(entry.callSign).substr(0, kOwnCallWidth));
     m_callPiece.fill(' ');
     std::copy(call.begin(), call.end(), m_callPiece.begin());
@@ -183,8 +185,8 @@ void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, std::string& o
     qso.put("QSO: ");
     qso.put(line, kFrequencyColumns);
     qso.put(' ');
-    if (m_rtty) {
-        qso.put("RY");
+    if (!m_fixedModeCode.empty()) {
+        qso.put(m_fixedModeCode);
     } else {
         std::string_view code = modeCodeByTokenOrReport(token, line.columns(kRstSentColumns));
         // Rarely needed, so only then is the whole line put together without its token.

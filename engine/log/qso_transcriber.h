@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/contest_entry.h"
+#include "contest/contest_rules.h"
 #include "source/listing_columns.h"
 #include "source/source_line.h"
 
@@ -38,6 +39,8 @@ struct SourceColumns {
 class QsoTranscriber {
 public:
     explicit QsoTranscriber(const ContestEntry& entry);
+    // With the rules made for the entry, which give the mode code where the contest has one.
+    QsoTranscriber(const ContestEntry& entry, const ContestRules& rules);
 
     // One whole line held in memory.
     [[nodiscard]] std::string transcribe(std::string_view sourceLine);
@@ -50,7 +53,7 @@ private:
     // The pieces of the entry, each in room for a copy of a fixed size (16).
     std::array<char, 16> m_callPiece{};    // the own call, filled with blanks and cut to 14
     std::array<char, 16> m_sentExchange{}; // six blanks and the province letter
-    bool m_rtty;
+    std::string_view m_fixedModeCode;      // the contest's one mode code, or empty
     bool m_provinceShown;
     std::array<char, 16> m_carriedDate{}; // up to 11 characters
     std::size_t m_carriedDateSize = 0;

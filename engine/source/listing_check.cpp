@@ -73,16 +73,6 @@ bool isCalendarDay(std::string_view piece) {
     return day <= kDaysIn[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
-// A worked call as the contest compares calls: a-z in upper case, every other byte as it is.
-std::string upperCase(std::string_view call) {
-    std::string upper(call);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 // Whether the line holds a letter as UTF-8 writes it: a lead byte and its one to three
 // continuation bytes. Windows-1250 text almost never has that shape, and a listing that was
 // saved as UTF-8 has it in every line with a letter beyond ASCII.
@@ -124,26 +114,45 @@ bool isGoodDate(std::string_view date) {
     return isDate(date) && isCalendarDay(date);
 }
 
-// What a Ctrl-Z leaves behind it: a line of blanks, TABs and further Ctrl-Zs drops nothing.
-bool isBlankAfterCtrlZ(std::string_view line) {
-    return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
-}
-
 bool isReport(std::string_view piece) {
     return piece.size() == 3 && (isDigit(piece[0]) || piece[0] == ' ') && isDigit(piece[1]) &&
            isDigit(piece[2]);
 }
 
+// The QSO lines that a listing of `size` bytes holds, judged from the first lines of it: the
+// table of calls and the store of reasons are made once at about their size, while the pass
+// that fills them runs.
+std::int64_t qsoLinesExpected(std::uint64_t size, std::int64_t qsoLinesSoFar, std::uint64_t bytesSoFar) {
+    if (bytesSoFar == 0)
+        return qsoLinesSoFar;
+    const double expected =
+        static_cast<double>(size) * static_cast<double>(qsoLinesSoFar) / static_cast<double>(bytesSoFar);
+    return std::max(qsoLinesSoFar, static_cast<std::int64_t>(expected));
+}
+
+// The lines after which the first pass judges how many QSO lines the listing holds.
+constexpr std::int64_t kSampledLines = 4096;
+
 } // namespace
 
-ListingOutline outlineListing(const std::string& path) {
+bool isBlankAfterCtrlZ(std::string_view line) {
+    return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
+}
+
+ListingOutline outlineListing(const std::string& path, ListingTally* tally) {
     ListingOutline outline;
     bool carryingWrongDate = false;
     SourceLineReader reader(path);
     std::int64_t number = 0;
+    std::uint64_t bytes = 0; // read so far, a byte counted for each line end
     do {
         const SourceLine line = reader.readLine();
         ++number;
+        if (tally) {
+            bytes += line.length + 1;
+            if (number == kSampledLines)
+                tally->reserve(qsoLinesExpected(reader.stamp().size, outline.qsoLines, bytes));
+        }
         if (isBlankLine(line))
             continue;
         ++outline.qsoLines;
@@ -156,21 +165,74 @@ ListingOutline outlineListing(const std::string& path) {
         } else if (carryingWrongDate) {
             ++outline.wrongDates.back().qsoLines;
         }
+        if (tally)
+            tally->addLine(line, number);
     } while (!reader.atEnd());
     reader.close();
+    outline.lines = number;
     outline.listing = reader.stamp();
     return outline;
 }
 
-ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
-                           std::optional<std::string> entryCategory, UnscoredQsos* unscored)
-    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(&score),
-      m_entryCategory(std::move(entryCategory)), m_words(m_rtty, m_entryCategory.value_or(std::string())),
-      m_unscored(unscored) {}
+ListingTally::ListingTally(const ContestRules& rules, ContestScore& score, UnscoredQsos* unscored)
+    : m_rules(rules), m_score(score), m_unscored(unscored) {}
 
-ListingCheck::ListingCheck(ModeChoice mode, ListingOutline outline)
-    : m_rtty(mode == ModeChoice::RTTY), m_outline(std::move(outline)), m_score(nullptr), m_words(m_rtty, {}),
-      m_unscored(nullptr) {}
+void ListingTally::reserve(std::int64_t qsoLines) {
+    m_score.reserve(static_cast<std::size_t>(qsoLines));
+    if (m_unscored)
+        m_unscored->reserve(qsoLines);
+}
+
+void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
+    if (isBlankLine(sourceLine))
+        return;
+    const SourceColumns source = readColumns(sourceLine, m_withoutToken);
+    const std::string_view line = source.line;
+    const std::string_view date = columns(line, kDateColumns);
+    if (date.find_first_not_of(' ') != std::string_view::npos)
+        m_carriedYear = yearOf(date);
+    QsoReasons reasons;
+    reasons.workedCall = trimBlanks(columns(line, kWorkedCallColumns));
+    reasons.frequency = trimBlanks(columns(line, kFrequencyColumns));
+    const std::optional<ContestBand> band =
+        reasons.frequency.empty() ? std::nullopt : bandOf(reasons.frequency);
+    const std::string_view fixedCode = m_rules.fixedModeCode();
+    const std::string_view modeCode = fixedCode.empty() ? modeCodeOf(source) : fixedCode;
+    reasons.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
+    reasons.exchange = reasons.lineEndsBeforeExchange ? std::string_view()
+                                                      : trimBlanks(columns(line, kReceivedExchangeColumns));
+    const QsoAssessment assessment =
+        m_score.add({band, modeCode, reasons.workedCall, reasons.exchange, m_carriedYear, number});
+    if (!m_unscored)
+        return;
+    if (!band)
+        reasons.add(Reason::NoBand);
+    if (!assessment.exchangeFits) {
+        reasons.add(Reason::Exchange);
+        reasons.expected = m_rules.owedBy(reasons.workedCall);
+    }
+    if (band && !assessment.bandCovered)
+        reasons.bandOffCategory = band;
+    if (!assessment.modeCovered)
+        reasons.modeOffCategory = modeCode;
+    if (reasons.bandOffCategory || !reasons.modeOffCategory.empty())
+        reasons.add(Reason::Category);
+    if (assessment.duplicate) {
+        reasons.add(Reason::Duplicate);
+        reasons.duplicateOf = assessment.duplicateOf;
+    }
+    reasons.rule = assessment.noPointsRule;
+    if (reasons.rule != NoPointsRule::None)
+        reasons.add(Reason::Rules);
+    if (!assessment.countryKnown)
+        reasons.add(Reason::Unplaced);
+    m_unscored->add(number, reasons);
+}
+
+ListingCheck::ListingCheck(const ContestRules& rules, const ListingOutline& outline,
+                           std::optional<std::string> entryCategory)
+    : m_rules(rules), m_rtty(rules.isRtty()), m_outline(outline), m_entryCategory(std::move(entryCategory)),
+      m_words(m_rtty, m_entryCategory.value_or(std::string())) {}
 
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     m_finding.line = m_lineNumber;
@@ -228,14 +290,11 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     const std::string_view line = source.line;
     const std::string_view callColumns = columns(line, kWorkedCallColumns);
     const std::string_view call = trimBlanks(callColumns);
-    // The tally's slot for the call comes from memory while the columns are checked.
-    if (m_score)
-        m_score->prefetch(call);
 
     const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
     const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
     static_assert(kFrequencyColumns.first == 28 && kFrequencyColumns.last == 32, "the message names them");
-    // The reasons the QSO scores nothing for; the findings of the same faults use their words.
+    // The reasons the QSO scores nothing for, as the findings of the same faults word them.
     QsoReasons reasons;
     reasons.frequency = frequency;
     if (!band) {
@@ -251,7 +310,6 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     if (date.find_first_not_of(' ') != std::string_view::npos) {
         m_haveDate = true;
         m_carryingWrongDate = !isGoodDate(date);
-        m_carriedYear = yearOf(date);
         if (m_carryingWrongDate) {
             // A wrong date is carried on to every undated line after it: the finding counts them.
             std::int64_t carriers = 1;
@@ -297,7 +355,8 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
     if (line.size() >= kRstReceivedColumns.last && !isReport(columns(line, kRstReceivedColumns)))
         foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, kRstReceivedColumns),
                    kNotAReport);
-    const std::string_view modeCode = m_rtty ? std::string_view("RY") : modeCodeOf(source);
+    const std::string_view fixedCode = m_rules.fixedModeCode();
+    const std::string_view modeCode = fixedCode.empty() ? modeCodeOf(source) : fixedCode;
     static_assert(kReceivedExchangeColumns.first == 55, "the words name it");
     reasons.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
     reasons.exchange = reasons.lineEndsBeforeExchange ? std::string_view()
@@ -310,19 +369,11 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
         send(finding);
     }
 
-    QsoAssessment assessment;
-    if (m_score)
-        assessment = m_score->add({band, modeCode, call, reasons.exchange, m_carriedYear, m_lineNumber});
-    else if (!m_rtty)
-        assessment.exchangeFits = exchangeFits(false, call, reasons.exchange);
-    if (!assessment.exchangeFits) {
-        reasons.add(Reason::Exchange);
-        reasons.expected = !isHomeCallSign(upperCase(call)) ? ExpectedExchange::SerialNumber
-                           : m_rtty                         ? ExpectedExchange::DistrictCode
-                                                            : ExpectedExchange::ProvinceLetter;
-    }
+    const bool exchangeFits = m_rules.exchangeFits(call, reasons.exchange);
+    if (!exchangeFits)
+        reasons.expected = m_rules.owedBy(call);
     // An empty exchange has its finding above; without the entry, an RTTY exchange is not judged.
-    if (!assessment.exchangeFits && !reasons.exchange.empty() && (m_entryCategory || !m_rtty)) {
+    if (!exchangeFits && !reasons.exchange.empty()) {
         constexpr FindingKind kKinds[] = {FindingKind::NoProvinceLetter, FindingKind::NoSerialNumber,
                                           FindingKind::NoDistrictCode};
         Finding& finding = start(kKinds[static_cast<std::size_t>(reasons.expected)], {});
@@ -331,13 +382,11 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
         appendShown(finding.call, call);
         send(finding);
     }
-    if (band && !assessment.bandCovered)
-        reasons.bandOffCategory = band;
-    if (!assessment.modeCovered)
-        reasons.modeOffCategory = modeCode;
-    if (reasons.bandOffCategory || !reasons.modeOffCategory.empty())
-        reasons.add(Reason::Category);
     if (m_entryCategory) {
+        if (band && !m_rules.covers(band))
+            reasons.bandOffCategory = band;
+        if (!m_rules.coversMode(modeCode))
+            reasons.modeOffCategory = modeCode;
         // A finding each, where the reason holds both.
         if (reasons.bandOffCategory) {
             QsoReasons bandOnly;
@@ -360,18 +409,6 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
             send(finding);
         }
     }
-    if (m_unscored) {
-        if (assessment.duplicate) {
-            reasons.add(Reason::Duplicate);
-            reasons.duplicateOf = assessment.duplicateOf;
-        }
-        reasons.rule = assessment.noPointsRule;
-        if (reasons.rule != NoPointsRule::None)
-            reasons.add(Reason::Rules);
-        if (!assessment.countryKnown)
-            reasons.add(Reason::Unplaced);
-        m_unscored->add(m_lineNumber, reasons);
-    }
     if (flawed) {
         ++m_flawedLines;
         m_lastFlawedLine = m_lineNumber;
@@ -392,70 +429,6 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
     if (m_lastFlawedLine != ctrlZLine)
         ++m_flawedLines;
     report(finding);
-}
-
-namespace {
-
-// `score` is nothing for a check without the entry, which keeps no tally.
-ListingCheckCount checkWith(const std::string& path, ModeChoice mode, ContestScore* score,
-                            std::optional<std::string> entryCategory, const FindingHandler& report,
-                            UnscoredQsos* unscored) {
-    ListingOutline outline = outlineListing(path);
-    const platform::FileStamp listing = outline.listing;
-    std::optional<ListingCheck> made;
-    if (score) {
-        score->reserve(static_cast<std::size_t>(outline.qsoLines));
-        if (unscored)
-            unscored->reserve(outline.qsoLines);
-        made.emplace(mode, std::move(outline), *score, std::move(entryCategory), unscored);
-    } else {
-        made.emplace(mode, std::move(outline));
-    }
-    ListingCheck& check = *made;
-    ListingCheckCount count;
-    const FindingHandler counting = [&](const Finding& finding) {
-        ++count.findings;
-        report(finding);
-    };
-    SourceLineReader reader(path);
-    std::int64_t lines = 0;
-    do {
-        check.checkLine(reader.readLine(), counting);
-        ++lines;
-    } while (!reader.atEnd());
-
-    // The old end-of-file mark, with nothing behind it, is no finding; QSOs behind it would be
-    // lost without a word.
-    if (reader.stoppedAtCtrlZ()) {
-        const std::int64_t ctrlZLine = reader.ctrlZOnLastLine() ? lines : lines + 1;
-        std::int64_t dropped = 0;
-        do {
-            const SourceLine line = reader.readLineThroughCtrlZ();
-            if (!line.restBlank || !isBlankAfterCtrlZ(line.text))
-                ++dropped;
-        } while (!reader.atFileEnd());
-        check.checkDroppedLines(ctrlZLine, dropped, counting);
-    }
-    // Both passes read the same bytes, or the counts of the first do not fit the second.
-    reader.requireUnchanged(listing);
-    reader.close();
-    if (unscored)
-        unscored->finishAdding();
-    count.flawedLines = check.flawedLines();
-    count.listing = listing;
-    count.lines = lines;
-    return count;
-}
-
-} // namespace
-
-ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    return checkWith(path, mode, nullptr, std::nullopt, report, nullptr);
-}
-
-ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
-                               const FindingHandler& report, UnscoredQsos* unscored) {
-    return checkWith(path, entry.mode, &score, categoryText(entry), report, unscored);
 }
 
 UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/contest_entry.h"
+#include "contest/contest_rules.h"
 #include "contest/contest_score.h"
 #include "contest/qso_reasons.h"
 #include "platform/platform_files.h"
@@ -75,44 +76,64 @@ struct CarriedDate {
     friend bool operator==(const CarriedDate&, const CarriedDate&) = default;
 };
 
-// What a check must know of the whole listing before it reports its first line.
+// What a check must know of the whole listing before it reports its first line, and what
+// a conversion must know before it writes its first: the first pass over the listing.
 struct ListingOutline {
     std::vector<CarriedDate> wrongDates; // in line order
     std::int64_t qsoLines = 0;           // the lines that are not blank, before a Ctrl-Z
+    std::int64_t lines = 0;              // every line up to a Ctrl-Z, as a conversion counts them
     platform::FileStamp listing;         // the listing as this pass read it
 };
 
-// The outline of the listing at `path`, read as the conversion reads it: a pass that looks at
-// nothing but the date columns. Throws IoError when the listing cannot be opened or read.
-[[nodiscard]] ListingOutline outlineListing(const std::string& path);
+// The contest's verdict on each QSO line of a listing, given in the first pass: every QSO
+// line goes to the score's tally, and, when there is a store for them, with the reasons it
+// scores nothing for (none for one that scores). Carries what a conversion carries (the
+// date's year, for the rules that change with it).
+class ListingTally {
+public:
+    // `rules` and `score` are made for the same entry; `unscored` (made by unscoredQsosFor
+    // it) may be nothing. All must outlive the tally.
+    ListingTally(const ContestRules& rules, ContestScore& score, UnscoredQsos* unscored);
+
+    // Makes room for about `qsoLines` QSO lines at once.
+    void reserve(std::int64_t qsoLines);
+    // Tallies the listing line `number` (as SourceLineReader reads it); a blank line makes no
+    // QSO. What the score's country lookup throws passes through.
+    void addLine(const SourceLine& line, std::int64_t number);
+
+private:
+    const ContestRules& m_rules;
+    ContestScore& m_score;
+    UnscoredQsos* m_unscored;
+    int m_carriedYear = 0;
+    std::string m_withoutToken;
+};
+
+// The outline of the listing at `path`, read as the conversion reads it, in one pass that
+// also hands each line to `tally` when there is one. Throws IoError when the listing cannot
+// be opened or read (and passes on what the tally's country lookup throws).
+[[nodiscard]] ListingOutline outlineListing(const std::string& path, ListingTally* tally = nullptr);
 
 // Checks listing lines one by one, in file order, against what a conversion needs to write
-// a QSO line that a log checker reads right, and against the contest's rules, whose tally it
-// keeps in the same pass. Carries what a conversion carries (the date). One check serves one
-// listing.
+// a QSO line that a log checker reads right, and against the contest's rules. Carries what a
+// conversion carries (the date). One check serves one listing.
 class ListingCheck {
 public:
-    // `mode` decides the mode codes ("RY" for RTTY). `outline` is that of the same listing
-    // (outlineListing): each wrong date is reported with the number of QSO lines that carry
-    // it. Every QSO line goes to `score`, and each that it scores nothing for a reason the
-    // operator can fix is a finding: an exchange that does not fit the station, and, when
-    // `entryCategory` is not nothing (the entry is known: its CATEGORY value), a band or mode
-    // the entry does not cover. Duplicates lose nothing and are counted there, not reported.
-    // Without the entry, an RTTY listing's exchanges are not judged: the RTTY contest's rule
-    // is told only where the entry is known to be RTTY. Each QSO line goes to `unscored`,
-    // when there is one, with the reasons it scores nothing for (none for one that scores).
-    ListingCheck(ModeChoice mode, ListingOutline outline, ContestScore& score,
-                 std::optional<std::string> entryCategory = std::nullopt, UnscoredQsos* unscored = nullptr);
-    // A check that knows no entry and keeps no tally: what the listing alone tells, with the
-    // exchange's rule of the CW/SSB contest (none for an RTTY listing).
-    ListingCheck(ModeChoice mode, ListingOutline outline);
+    // `outline` is that of the same listing (outlineListing): each wrong date is reported with
+    // the number of QSO lines that carry it; it must outlive the check. Each QSO line that the
+    // contest scores nothing for a reason the operator can fix is a finding: an exchange that
+    // does not fit the station, and, when `entryCategory` is not nothing (the entry is known:
+    // its CATEGORY value, and `rules` are the entry's), a band or mode the entry does not
+    // cover. Duplicates lose nothing and are no finding. Without the entry (`rules` made
+    // withoutEntry), an RTTY listing's exchanges are not judged.
+    ListingCheck(const ContestRules& rules, const ListingOutline& outline,
+                 std::optional<std::string> entryCategory = std::nullopt);
 
     // Checks the next line (as SourceLineReader reads it) and hands each finding to
-    // `report`, in the order of the columns, a duplicate last. The finding lives only for
-    // the call: one is reused for all, so a listing full of findings costs no allocation
-    // per finding. A line longer than any listing's has that one finding: its columns
-    // mean nothing, though it is tallied as the conversion writes it. Never fails; a
-    // finding is no error.
+    // `report`, in the order of the columns. The finding lives only for the call: one is
+    // reused for all, so a listing full of findings costs no allocation per finding. A line
+    // longer than any listing's has that one finding: its columns mean nothing. Never fails;
+    // a finding is no error.
     void checkLine(const SourceLine& line, const FindingHandler& report);
 
     // Reports the QSO lines that a Ctrl-Z on line `ctrlZLine` drops, once, when there are any.
@@ -126,24 +147,22 @@ private:
     // Fills the reused finding; the message starts as `text`, and the caller appends to it.
     Finding& start(FindingKind kind, std::string_view text);
 
+    const ContestRules& m_rules;
     bool m_rtty;
     std::int64_t m_lineNumber = 0;
     Finding m_finding;
     bool m_haveDate = false;
     bool m_carryingWrongDate = false;
-    int m_carriedYear = 0; // the year of the date carried, for the rules that change with it
     std::int64_t m_flawedLines = 0;
     std::int64_t m_lastFlawedLine = 0;
     std::string m_withoutToken;
-    ListingOutline m_outline;
+    const ListingOutline& m_outline;
     std::size_t m_nextWrongDate = 0;
-    ContestScore* m_score; // nothing for a check that knows no entry
     std::optional<std::string> m_entryCategory;
     ReasonWords m_words;
-    UnscoredQsos* m_unscored;
 };
 
-// What checkListing found: its findings, and the lines they make flawed (ListingCheck::
+// What a check found: its findings, and the lines they make flawed (ListingCheck::
 // flawedLines, and the line of a Ctrl-Z that drops QSOs).
 struct ListingCheckCount {
     std::int64_t findings = 0;
@@ -152,20 +171,9 @@ struct ListingCheckCount {
     std::int64_t lines = 0;      // the lines it read up to a Ctrl-Z, as a conversion counts them
 };
 
-// Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode
-// tokens, a byte-order mark), twice: outlineListing, then ListingCheck, whose every finding
-// goes to `report` in line order. A Ctrl-Z that stops the data before lines that are not
-// blank is reported last, once, on its own line: a conversion drops those lines. Blank lines
-// are no finding: they make no QSO line and lose nothing. Throws IoError when the listing
-// cannot be opened or read (and passes on what the score's country lookup throws).
-//
-// Without an entry: what the listing alone tells (`mode` decides the mode codes).
-ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
-// With the entry: also the QSOs its category does not cover, and the tally into `score`,
-// which is made for the same entry; with `unscored` (made by unscoredQsosFor the entry),
-// every QSO line with its listing line and the reasons it scores nothing for.
-ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
-                               const FindingHandler& report, UnscoredQsos* unscored = nullptr);
+// Whether a line is nothing but a Ctrl-Z's leftovers: blanks, TABs and further Ctrl-Zs drop
+// nothing.
+[[nodiscard]] bool isBlankAfterCtrlZ(std::string_view line);
 
 // An empty store for the reasons of `entry`'s QSO lines, worded for the entry.
 [[nodiscard]] UnscoredQsos unscoredQsosFor(const ContestEntry& entry);

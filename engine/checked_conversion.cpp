@@ -1,0 +1,180 @@
+#include "checked_conversion.h"
+
+#include "log/cabrillo_category.h"
+#include "log/cabrillo_writer.h"
+#include "log/output_path.h"
+#include "log/save_file.h"
+#include "platform/io_error.h"
+#include "source/line_reader.h"
+
+#include <utility>
+
+namespace quenlo {
+namespace {
+
+// Tested before the output is opened: cut short at a NUL, the name could be the listing's.
+void requireOtherThanTheListing(const std::string& sourcePath, const std::string& outputPath) {
+    requireRepresentablePath(outputPath, FileAction::Write);
+    if (platform::namesSameFile(sourcePath, outputPath))
+        throw IoError(IoFailure::OutputIsTheListing, FileAction::Write, outputPath, IoCause::IsTheListing);
+}
+
+ContestEntry entryOfListing(const std::string& path, ModeChoice mode) {
+    ContestEntry entry;
+    entry.sourcePath = path;
+    entry.mode = mode;
+    return entry;
+}
+
+} // namespace
+
+CheckedConversion::CheckedConversion(const ContestEntry& entry, Tally tally)
+    : m_entry(entry), m_rules(entry), m_entryKnown(true) {
+    requireRepresentablePath(m_entry.sourcePath, FileAction::Read);
+    if (!tally.score) {
+        m_outline = outlineListing(m_entry.sourcePath);
+        return;
+    }
+    ListingTally listingTally(m_rules, *tally.score, tally.unscored);
+    m_outline = outlineListing(m_entry.sourcePath, &listingTally);
+    if (tally.unscored)
+        tally.unscored->finishAdding();
+}
+
+CheckedConversion::CheckedConversion(const std::string& path, ModeChoice mode)
+    : m_entry(entryOfListing(path, mode)), m_rules(ContestRules::withoutEntry(mode)), m_entryKnown(false) {
+    requireRepresentablePath(path, FileAction::Read);
+    m_outline = outlineListing(path);
+}
+
+CheckedConversion::CheckedConversion(const ContestEntry& entry, const platform::FileStamp& listing,
+                                     std::int64_t lines)
+    : m_entry(entry), m_rules(entry), m_entryKnown(true) {
+    requireRepresentablePath(m_entry.sourcePath, FileAction::Read);
+    m_outline.listing = listing;
+    m_outline.lines = lines;
+}
+
+CheckedConversion::~CheckedConversion() = default;
+
+ListingCheckCount CheckedConversion::check(const FindingHandler& report) {
+    return secondPass(&report, nullptr);
+}
+
+ListingCheckCount CheckedConversion::writeLog(const std::string& claimedScore, ProgressSink& sink,
+                                              const FindingHandler* report) {
+    m_entry.claimedScore = claimedScore;
+    return secondPass(report, &sink);
+}
+
+ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, ProgressSink* sink) {
+    const std::string& path = m_entry.sourcePath;
+    m_log.reset();
+    m_firstQsoLogLine = -1;
+    if (sink) {
+        sink->setRange(0, m_outline.lines);
+        m_outputPath = outputPathFor(path, m_entry.fileNameCallSign.empty() ? m_entry.callSign
+                                                                            : m_entry.fileNameCallSign);
+        requireOtherThanTheListing(path, m_outputPath);
+    }
+    // Before anything is written: the listing saved again since the first pass, or while a
+    // question was open.
+    SourceLineReader reader(path);
+    reader.requireUnchanged(m_outline.listing);
+
+    ListingCheckCount count;
+    std::optional<ListingCheck> check;
+    FindingHandler counting;
+    if (report) {
+        check.emplace(m_rules, m_outline, m_entryKnown ? std::optional(categoryText(m_entry)) : std::nullopt);
+        counting = [&count, report](const Finding& finding) {
+            ++count.findings;
+            (*report)(finding);
+        };
+    }
+    std::optional<CabrilloWriter> log;
+    if (sink) {
+        m_log = std::make_unique<SaveFile>(m_outputPath);
+        log.emplace(*m_log, m_entry, m_rules);
+        log->writeHeader();
+        m_firstQsoLogLine = log->headerLines();
+        sink->show();
+    }
+
+    // One loop for each pair of tasks, so that a conversion's loop does no more than it must.
+    std::int64_t lines = 0;
+    const auto pass = [&](auto checks, auto writes) {
+        do {
+            const SourceLine line = reader.readLine();
+            if constexpr (decltype(checks)::value)
+                check->checkLine(line, counting);
+            if constexpr (decltype(writes)::value) {
+                log->writeQso(line);
+                sink->setPosition(lines + 1);
+            }
+            ++lines;
+        } while (!reader.atEnd());
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (check && log)
+        pass(Yes{}, Yes{});
+    else if (log)
+        pass(No{}, Yes{});
+    else
+        pass(Yes{}, No{});
+    if (sink)
+        sink->hide();
+
+    // The old end-of-file mark, with nothing behind it, is no finding; QSOs behind it would be
+    // lost without a word.
+    if (check && reader.stoppedAtCtrlZ()) {
+        const std::int64_t ctrlZLine = reader.ctrlZOnLastLine() ? lines : lines + 1;
+        std::int64_t dropped = 0;
+        do {
+            const SourceLine line = reader.readLineThroughCtrlZ();
+            if (!line.restBlank || !isBlankAfterCtrlZ(line.text))
+                ++dropped;
+        } while (!reader.atFileEnd());
+        check->checkDroppedLines(ctrlZLine, dropped, counting);
+    }
+    // Both passes read the same bytes, or the counts of the first do not fit the second.
+    reader.requireUnchanged(m_outline.listing);
+    if (log)
+        log->writeEnd();
+    reader.close();
+
+    count.flawedLines = check ? check->flawedLines() : 0;
+    count.listing = m_outline.listing;
+    count.lines = lines;
+    return count;
+}
+
+std::string CheckedConversion::commit() {
+    if (!m_log)
+        throw std::logic_error("CheckedConversion::commit without a log written");
+    // The log is on the disk before it can replace another, and only while the listing is
+    // still the one it was written from.
+    m_log->close();
+    {
+        SourceLineReader listing(m_entry.sourcePath);
+        listing.requireUnchanged(m_outline.listing);
+        listing.close();
+    }
+    m_log->commit();
+    m_log.reset();
+    return m_outputPath;
+}
+
+ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
+    return CheckedConversion(path, mode).check(report);
+}
+
+ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,
+                               const FindingHandler& report, UnscoredQsos* unscored) {
+    ContestEntry ofPath = entry;
+    ofPath.sourcePath = path;
+    return CheckedConversion(ofPath, {&score, unscored}).check(report);
+}
+
+} // namespace quenlo
