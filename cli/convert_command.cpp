@@ -46,28 +46,9 @@ data::CountryFileChoice countryFileFor(const ContestEntry& entry, const QString&
     return choice;
 }
 
-// The check's pass over the listing with the entry, which tallies the score; each finding to
-// `findings`, or nowhere, and the reasons of the QSOs that score nothing to `unscored`, when
-// there is one. `checked` gets the listing as the check read it.
-ContestScore tallyScore(const ContestEntry& entry, const data::CountryFileChoice& countries,
-                        std::FILE* findings, std::optional<platform::FileStamp>* checked = nullptr,
-                        UnscoredQsos* unscored = nullptr) {
-    ContestScore score(entry, data::lookupIn(countries));
-    std::string out;
-    const ListingCheckCount count = checkListing(
-        entry.sourcePath, entry, score,
-        [&](const Finding& finding) {
-            if (findings)
-                printFinding(entry.sourcePath, finding, out, findings);
-        },
-        unscored);
-    if (checked)
-        *checked = count.listing;
-    return score;
-}
-
 // --summary without a conversion: the listing's tally for the entry, whatever the listing
-// holds; with `explain`, the reasons of each QSO that scores nothing after it.
+// holds, from one read of it (two with --check, whose findings go to stderr); with
+// `explain`, the reasons of each QSO that scores nothing after it.
 int summaryOnly(const ContestEntry& entry, const QString& namedCountryFile, bool check, bool explain) {
     try {
         requireReadableListing(entry.sourcePath);
@@ -75,8 +56,13 @@ int summaryOnly(const ContestEntry& entry, const QString& namedCountryFile, bool
         std::optional<UnscoredQsos> unscored;
         if (explain)
             unscored = unscoredQsosFor(entry);
-        const ContestScore score =
-            tallyScore(entry, countries, check ? stderr : nullptr, nullptr, unscored ? &*unscored : nullptr);
+        ContestScore score(entry, data::lookupIn(countries));
+        CheckedConversion conversion(entry, {&score, unscored ? &*unscored : nullptr});
+        if (check) {
+            std::string out;
+            (void)conversion.check(
+                [&](const Finding& finding) { printFinding(entry.sourcePath, finding, out, stderr); });
+        }
         printSummary(score, countries, stdout);
         if (unscored)
             printExplanation(entry.sourcePath, *unscored, stdout);
@@ -114,19 +100,22 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
     }
     TerminalProgress progress;
     try {
-        // Findings are a warning here: the log is written whatever they are. The same pass
-        // tallies the score that a claimed score of 0 stands for.
+        // Findings are a warning here: the log is written whatever they are. The first read
+        // tallies the score that a claimed score of 0 stands for; the second checks and writes.
         data::CountryFileChoice countries;
         std::optional<ContestScore> score;
-        std::optional<platform::FileStamp> checked;
         std::string warning;
         std::optional<UnscoredQsos> unscored;
         if (explain)
             unscored = unscoredQsosFor(entry);
+        CheckedConversion::Tally tally;
         if (check || summary || asksForComputedScore(entry.claimedScore)) {
             countries = countryFileFor(entry, namedCountryFile);
-            score.emplace(tallyScore(entry, countries, check ? stderr : nullptr, &checked,
-                                     unscored ? &*unscored : nullptr));
+            score.emplace(entry, data::lookupIn(countries));
+            tally = {&*score, unscored ? &*unscored : nullptr};
+        }
+        CheckedConversion conversion(entry, tally);
+        if (score) {
             const bool asked = asksForComputedScore(entry.claimedScore);
             entry.claimedScore = claimedScoreFor(entry.claimedScore, score->score());
             // No silent zero: the log is written as asked, and the script is told what it claims.
@@ -139,8 +128,13 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
                               .toLocal8Bit()
                               .toStdString();
         }
+        std::string out;
+        const FindingHandler printer = [&](const Finding& finding) {
+            printFinding(entry.sourcePath, finding, out, stderr);
+        };
         // The log is written from the bytes that were checked and scored.
-        const std::string outputPath = ConversionRun().run(entry, progress, checked);
+        conversion.writeLog(entry.claimedScore, progress, check ? &printer : nullptr);
+        const std::string outputPath = conversion.commit();
         writeBytes(stdout, outputPath + "\n");
         if (!warning.empty())
             printError(warning);

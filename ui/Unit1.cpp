@@ -317,25 +317,33 @@ void TForm1::Button3Click() {
     }
     std::string outputPath;
     std::optional<quenlo::gui::ScoreSummary> summary;
+    std::int64_t firstQsoLogLine = -1;
     // The reasons stay for the preview; the tally goes before it.
     quenlo::UnscoredQsos unscored = quenlo::unscoredQsosFor(entry);
     {
         const quenlo::data::CountryFileChoice countries = countryFileFor(entry);
         quenlo::ContestScore score(entry, quenlo::data::lookupIn(countries));
-        if (!scoreWithoutCountryFileAccepted(entry, score, countries))
-            return;
-        const std::optional<quenlo::ListingCheckCount> checked = listingAccepted(entry, score, unscored);
-        if (!checked)
-            return;
+        // The first read scores the listing: one that cannot be read is said before any
+        // question is asked.
+        quenlo::CheckedConversion conversion(entry, {&score, &unscored});
         // "0" or nothing in the field asks for the computed score; a typed number stands. The
         // field keeps what the operator typed: the claimed score is never kept.
-        entry.claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
+        const std::string claimedScore = quenlo::claimedScoreFor(entry.claimedScore, score.score());
+        // The second read checks each line and writes the log beside it, which stays a
+        // temporary file until the operator has said yes to what the check found.
+        quenlo::gui::ListingFindings findings;
+        const quenlo::FindingHandler collect = [&findings](const quenlo::Finding& finding) {
+            findings.add(finding);
+        };
         quenlo::gui::ProgressBarSink progress(*m_ui->ProgressBar1);
-        // The listing may have been saved again while the warning was open.
-        outputPath = quenlo::ConversionRun().run(entry, progress, *checked);
+        findings.setFlawedLines(conversion.writeLog(claimedScore, progress, &collect).flawedLines);
+        if (!scoreWithoutCountryFileAccepted(entry, score, countries) || !listingAccepted(findings))
+            return;
+        // The listing may have been saved again while a question was open.
+        outputPath = conversion.commit();
+        firstQsoLogLine = conversion.firstQsoLogLine();
         summary = quenlo::gui::summarize(
-            score, quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.claimedScore)),
-            countries.problem);
+            score, quenlo::text::fromWindows1250(QByteArray::fromStdString(claimedScore)), countries.problem);
         // The tally's table of calls and the country file go here, before the preview reads
         // the log: a listing of a million calls would hold them beside it.
     }
@@ -348,7 +356,7 @@ void TForm1::Button3Click() {
     if (m_preview)
         m_preview->showLog(outputPath,
                            quenlo::text::fromWindows1250(QByteArray::fromStdString(entry.callSign)), summary,
-                           std::move(unscored));
+                           std::move(unscored), firstQsoLogLine);
 }
 
 quenlo::data::CountryFileChoice TForm1::countryFileFor(const quenlo::ContestEntry& entry) const {
@@ -377,23 +385,14 @@ bool TForm1::scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry,
                                  texts::shown(texts::kConvertAnyway), texts::shown(texts::kCancel));
 }
 
-std::optional<quenlo::ListingCheckCount> TForm1::listingAccepted(const quenlo::ContestEntry& entry,
-                                                                 quenlo::ContestScore& score,
-                                                                 quenlo::UnscoredQsos& unscored) {
+bool TForm1::listingAccepted(const quenlo::gui::ListingFindings& findings) {
     // Most operators never see a terminal: what the check finds must reach them here, before
     // a log that the contest would score wrong is written.
-    quenlo::gui::ListingFindings findings;
-    const quenlo::ListingCheckCount count = quenlo::checkListing(
-        entry.sourcePath, entry, score,
-        [&findings](const quenlo::Finding& finding) { findings.add(finding); }, &unscored);
-    findings.setFlawedLines(count.flawedLines);
     if (findings.empty())
-        return count;
-    if (!m_dialogs->warningBox(this, texts::shown(texts::kListingWarningCaption), findings.text(),
-                               findings.details(), texts::shown(texts::kConvertAnyway),
-                               texts::shown(texts::kCancel)))
-        return std::nullopt;
-    return count;
+        return true;
+    return m_dialogs->warningBox(this, texts::shown(texts::kListingWarningCaption), findings.text(),
+                                 findings.details(), texts::shown(texts::kConvertAnyway),
+                                 texts::shown(texts::kCancel));
 }
 
 void TForm1::Button2Click() {

@@ -21,6 +21,7 @@ struct CountryFileChoice;
 }
 namespace quenlo::gui {
 class Dialogs;
+class ListingFindings;
 class StationSettings;
 } // namespace quenlo::gui
 class QKeyEvent;
@@ -80,18 +81,14 @@ private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Checks the listing before it is converted, tallying its score into `score` and the
-    // reasons its QSO lines score nothing for into `unscored`; with findings, the operator
-    // decides in a warning box whether to go on. What the check read (the listing's stamp and
-    // lines), for the conversion to find again and go by; nothing when the operator cancels.
-    std::optional<quenlo::ListingCheckCount> listingAccepted(const quenlo::ContestEntry& entry,
-                                                             quenlo::ContestScore& score,
-                                                             quenlo::UnscoredQsos& unscored);
+    // With findings of the listing's check, the operator decides in a warning box whether the
+    // log that was written from it goes into place. True to go on.
+    bool listingAccepted(const quenlo::gui::ListingFindings& findings);
     // The country file that the entry's score needs: read only for a home station's CW or
     // phone log, which alone asks where its worked calls are.
     [[nodiscard]] quenlo::data::CountryFileChoice countryFileFor(const quenlo::ContestEntry& entry) const;
     // Where the score field asks for a score that needs the country file, and none can be
-    // read, the operator decides in a warning box, before anything is written, whether the
+    // read, the operator decides in a warning box, before the log goes into place, whether the
     // field goes into the log as it stands. True to go on.
     bool scoreWithoutCountryFileAccepted(const quenlo::ContestEntry& entry, const quenlo::ContestScore& score,
                                          const quenlo::data::CountryFileChoice& countries);

@@ -92,12 +92,14 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
 TForm9::~TForm9() = default;
 
 void TForm9::showLog(const std::string& path, const QString& callSign,
-                     const std::optional<quenlo::gui::ScoreSummary>& summary, quenlo::UnscoredQsos unscored) {
+                     const std::optional<quenlo::gui::ScoreSummary>& summary, quenlo::UnscoredQsos unscored,
+                     std::int64_t firstQsoLogLine) {
     // The old marks go with the old text, even when the new one cannot be read.
     m_marks.reset();
     showReasonButtons();
     m_ui->Memo1->loadFile(path);
-    m_marks = std::make_unique<quenlo::gui::QsoMarks>(m_ui->Memo1->document(), std::move(unscored));
+    m_marks = std::make_unique<quenlo::gui::QsoMarks>(m_ui->Memo1->document(), std::move(unscored),
+                                                      firstQsoLogLine);
     if (m_marks->fitsTheLog())
         m_ui->Memo1->setMarks(m_marks.get());
     showReasonButtons();

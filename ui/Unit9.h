@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ public:
     // without marks or their buttons, and the caption, summary and visibility are as they were.
     void showLog(const std::string& path, const QString& callSign,
                  const std::optional<quenlo::gui::ScoreSummary>& summary = std::nullopt,
-                 quenlo::UnscoredQsos unscored = {});
+                 quenlo::UnscoredQsos unscored = {}, std::int64_t firstQsoLogLine = -1);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,22 +18,16 @@ QString lineText(const PreviewDocument& document, qsizetype line) {
 
 } // namespace
 
-QsoMarks::QsoMarks(const PreviewDocument& document, UnscoredQsos unscored) : m_unscored(std::move(unscored)) {
+QsoMarks::QsoMarks(const PreviewDocument& document, UnscoredQsos unscored, std::int64_t firstQsoLine)
+    : m_unscored(std::move(unscored)) {
     const qsizetype qsoLines = m_unscored.qsoLines();
-    // The header names no tag that a QSO line starts with: the first line that starts so is
-    // the first QSO line.
-    qsizetype first = 0;
-    while (first < document.lineCount() && !lineText(document, first).startsWith(kQsoTag)) {
-        if (lineText(document, first) == kEndOfLog)
-            break;
-        ++first;
-    }
     // The QSO lines run on to the last line, END-OF-LOG:, which a final line break may follow.
     qsizetype end = document.lineCount() - 1;
     if (end > 0 && document.lineStart(end) == document.lineEnd(end))
         --end;
-    const bool fits = qsoLines > 0 && first + qsoLines == end && lineText(document, end) == kEndOfLog &&
-                      lineText(document, end - 1).startsWith(kQsoTag);
+    const auto first = static_cast<qsizetype>(firstQsoLine);
+    const bool fits = first >= 0 && qsoLines > 0 && first + qsoLines == end &&
+                      lineText(document, end) == kEndOfLog && lineText(document, end - 1).startsWith(kQsoTag);
     if (fits)
         m_firstQsoLine = first;
 }

@@ -11,14 +11,15 @@
 namespace quenlo::gui {
 
 // The preview's marks: the QSO lines of a written log that score nothing, and why, as the
-// check's pass that scored the listing for this conversion handed them over. The log's QSO
-// lines follow its header, one for each QSO line of the listing, in order; a log whose QSO
-// lines are not the listing's (one the window did not just write) is marked nowhere.
+// conversion's pass that scored the listing and wrote the log handed them over: the log's line
+// of its first QSO line, and after it one line for each QSO line of the listing, in order. A
+// log whose lines do not fit that (one the window did not just write) is marked nowhere.
 class QsoMarks final : public LineMarks {
 public:
     // The marks of `document`, the log written from the listing whose QSO lines `unscored`
-    // holds. Looks at the log's header and its last lines only.
-    QsoMarks(const PreviewDocument& document, UnscoredQsos unscored);
+    // holds, the first of them on the log's line `firstQsoLine` (from 0; -1: none is known).
+    // Looks at the log's last lines only.
+    QsoMarks(const PreviewDocument& document, UnscoredQsos unscored, std::int64_t firstQsoLine);
 
     // Whether the log is the one the reasons are for: else nothing is marked or counted.
     [[nodiscard]] bool fitsTheLog() const { return m_firstQsoLine >= 0; }

@@ -194,7 +194,8 @@ void TestReasonMarks::logOfOtherQsoLines_isMarkedNowhere() {
         }
         return unscored;
     };
-    m_preview->showLog(QFile::encodeName(log).toStdString(), "DL5ABC", std::nullopt, allDuplicates());
+    m_preview->showLog(QFile::encodeName(log).toStdString(), "DL5ABC", std::nullopt, allDuplicates(),
+                       firstQso());
     QCOMPARE(markedLines().size(), 7);
     QCOMPARE(child<QPushButton>("DuplicateReason")->text(), QString("7 duplicates"));
 
@@ -203,7 +204,8 @@ void TestReasonMarks::logOfOtherQsoLines_isMarkedNowhere() {
     bytes.remove(first, bytes.indexOf("\r\n", first) + 2 - first);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
     file.close();
-    m_preview->showLog(QFile::encodeName(log).toStdString(), "DL5ABC", std::nullopt, allDuplicates());
+    m_preview->showLog(QFile::encodeName(log).toStdString(), "DL5ABC", std::nullopt, allDuplicates(),
+                       firstQso());
     QCOMPARE(memo()->marks(), nullptr);
     QVERIFY(!child<QPushButton>("DuplicateReason")->isVisible());
 }
