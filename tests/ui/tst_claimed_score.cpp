@@ -83,6 +83,7 @@ private slots:
     void homeStation_countryFileThatCannotBeRead_asksBeforeWriting_data();
     void homeStation_countryFileThatCannotBeRead_asksBeforeWriting();
     void homeStation_chosenCountryFileGoneSinceTheLastLaunch_asksFirst();
+    void homeStation_listingThatCannotBeRead_isSaidBeforeAnyQuestion();
     void homeStation_searchTakesTheDataFolderFirst();
     void homeStation_searchFindingNothing_saysWhereItLooked();
     void countryFileButton_choosesThroughTheDialogAndNamesTheFileInItsTip();
@@ -374,6 +375,26 @@ void TestClaimedScore::homeStation_chosenCountryFileGoneSinceTheLastLaunch_asksF
              qPrintable(dialogs.warnings[0].text));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("18"));
+}
+
+// The listing is read before anything is asked: one that cannot be read is refused at once,
+// and the question about a country file that is gone never comes.
+void TestClaimedScore::homeStation_listingThatCannotBeRead_isSaidBeforeAnyQuestion() {
+    fillStation("sq0qqq", kHomeLog);
+    chooseCountryFile(m_dir->filePath("gone/cty.csv"));
+    const SpecialFiles special(m_dir->filePath("special"));
+    for (const SpecialFile& file : special.files()) {
+        // A folder is no file to the rule that the listing is there, which comes first.
+        if (file.tag == "folder")
+            continue;
+        m_dialogs->messages.clear();
+        child<QLineEdit>("Edit9")->setText(file.path);
+        convert();
+        QVERIFY2(m_dialogs->messages.size() == 1, qPrintable(file.tag));
+        QVERIFY(m_dialogs->messages[0].text.endsWith("Could not read " + file.path + ": not a regular file"));
+        QVERIFY(m_dialogs->warnings.isEmpty());
+    }
+    QVERIFY(m_preview->isHidden());
 }
 
 void TestClaimedScore::homeStation_searchTakesTheDataFolderFirst() {
