@@ -1,14 +1,15 @@
 // Times a check of a generated listing against converting it: the check alone (--check),
-// which must take at most the conversion's time, and the check with the entry, whose one
-// pass also tallies the score (--summary), which must take at most 1.3 times it, and the same
-// pass keeping the reasons each QSO scores nothing for (the window's Convert before it
-// converts, --summary --explain), with the bytes a QSO the reasons take. Each is run three times,
-// alternating, and the best time of each counts, so a slow first read from the disk does not tilt the ratio;
-// the floor of a conversion is measured in the same run. Two listings, the benchmark's usual one, which works
-// a handful of calls, and one in which every QSO has a call of its own, the worst case for the score's table
-// of calls; each for a foreign station and for a home station, whose score asks the country file (the
-// system's cty.csv, when there is one) once per distinct call. Each case runs in a process of its own, so its
-// peak memory is its own.
+// which must take at most the conversion's time; the read that tallies the score for the
+// entry (--summary), which must take at most 1.3 times it, and the same read keeping the
+// reasons each QSO scores nothing for (--summary --explain), with the bytes a QSO the reasons
+// take; and the whole checked conversion, scored, explained, checked and written (the
+// window's Convert, and quenlo-convert --check --summary --explain with the station data). Each is run three
+// times, alternating, and the best time of each counts, so a slow first read from the disk does not tilt the
+// ratio; the floor of a conversion is measured in the same run. Two listings, the benchmark's usual one,
+// which works a handful of calls, and one in which every QSO has a call of its own, the worst case for the
+// score's table of calls; each for a foreign station and for a home station, whose score asks the country
+// file (the system's cty.csv, when there is one) once per distinct call. Each case runs in a process of its
+// own, so its peak memory is its own.
 //
 //   quenlo_bench_check [lines] [work-folder]      (defaults: 1000000, the system's temp folder)
 
@@ -40,7 +41,8 @@ struct Times {
     double conversion = 1e9;
     double check = 1e9;
     double scored = 1e9;
-    double explained = 1e9; // the pass with the score and the reasons of each QSO (the window's, --explain)
+    double explained = 1e9; // the tally with the reasons of each QSO (--summary --explain)
+    double checked = 1e9;   // the checked conversion: the tally with the reasons, the check and the log
     double floor = 1e9;
     std::int64_t findings = 0;
     double reasonBytesPerQso = 0;
@@ -59,18 +61,27 @@ Times measure(const quenlo::ContestEntry& entry, const quenlo::CountryLookup& co
         {
             start = Clock::now();
             quenlo::ContestScore score(entry, countries);
-            (void)quenlo::checkListing(entry.sourcePath, entry, score, [](const quenlo::Finding&) {});
+            const quenlo::CheckedConversion tallied(entry, {&score, nullptr});
             best.scored = std::min(best.scored, secondsSince(start));
         }
         {
             start = Clock::now();
             quenlo::ContestScore score(entry, countries);
             quenlo::UnscoredQsos unscored = quenlo::unscoredQsosFor(entry);
-            (void)quenlo::checkListing(
-                entry.sourcePath, entry, score, [](const quenlo::Finding&) {}, &unscored);
+            const quenlo::CheckedConversion tallied(entry, {&score, &unscored});
             best.explained = std::min(best.explained, secondsSince(start));
             best.reasonBytesPerQso = static_cast<double>(unscored.bytesUsed()) /
                                      static_cast<double>(std::max<std::int64_t>(1, unscored.qsoLines()));
+        }
+        {
+            start = Clock::now();
+            quenlo::ContestScore score(entry, countries);
+            quenlo::UnscoredQsos unscored = quenlo::unscoredQsosFor(entry);
+            quenlo::CheckedConversion conversion(entry, {&score, &unscored});
+            const quenlo::FindingHandler ignore = [](const quenlo::Finding&) {};
+            conversion.writeLog(quenlo::claimedScoreFor("0", score.score()), sink, &ignore);
+            log = conversion.commit();
+            best.checked = std::min(best.checked, secondsSince(start));
         }
 
         start = Clock::now();
@@ -99,8 +110,8 @@ int runCase(const std::string& listing, const std::string& call) {
             countries = [file](std::string_view worked) { return file->resolve(worked); };
         }
         const Times times = measure(entry, countries);
-        std::printf("%.3f %.3f %.3f %.3f %.3f %.2f %lld %ld\n", times.floor, times.conversion, times.check,
-                    times.scored, times.explained, times.reasonBytesPerQso,
+        std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.2f %lld %ld\n", times.floor, times.conversion,
+                    times.check, times.scored, times.explained, times.checked, times.reasonBytesPerQso,
                     static_cast<long long>(times.findings), peakResidentKiB());
     } catch (const quenlo::IoError& e) {
         std::fprintf(stderr, "bench failed: %s\n", e.what());
@@ -130,18 +141,19 @@ bool printCase(const char* name, const std::string& listing, const char* call) {
     Times t;
     long long findings = 0;
     long peak = 0;
-    if (std::sscanf(runChild(listing, call).c_str(), "%lf %lf %lf %lf %lf %lf %lld %ld", &t.floor,
-                    &t.conversion, &t.check, &t.scored, &t.explained, &t.reasonBytesPerQso, &findings,
-                    &peak) != 8) {
+    if (std::sscanf(runChild(listing, call).c_str(), "%lf %lf %lf %lf %lf %lf %lf %lld %ld", &t.floor,
+                    &t.conversion, &t.check, &t.scored, &t.explained, &t.checked, &t.reasonBytesPerQso,
+                    &findings, &peak) != 9) {
         std::fprintf(stderr, "bench case %s: no figures\n", name);
         std::exit(1);
     }
-    std::printf(
-        "%-24s floor %.3f s   conversion %.3f s   check %.3f s (%lld findings)   check with score %.3f s\n"
-        "%-24s check/conversion %.2f   check with score/conversion %.2f   peak %ld KiB\n"
-        "%-24s with the reasons too %.3f s, /conversion %.2f; the reasons %.2f bytes a QSO\n",
-        name, t.floor, t.conversion, t.check, findings, t.scored, "", t.check / t.conversion,
-        t.scored / t.conversion, peak, "", t.explained, t.explained / t.conversion, t.reasonBytesPerQso);
+    std::printf("%-24s floor %.3f s   conversion %.3f s   check %.3f s (%lld findings)   summary %.3f s\n"
+                "%-24s check/conversion %.2f   summary/conversion %.2f   peak %ld KiB\n"
+                "%-24s with the reasons too %.3f s, /conversion %.2f; the reasons %.2f bytes a QSO\n"
+                "%-24s checked conversion %.3f s, /conversion %.2f\n",
+                name, t.floor, t.conversion, t.check, findings, t.scored, "", t.check / t.conversion,
+                t.scored / t.conversion, peak, "", t.explained, t.explained / t.conversion,
+                t.reasonBytesPerQso, "", t.checked, t.checked / t.conversion);
     return t.check <= t.conversion && t.scored <= 1.3 * t.conversion;
 }
 
@@ -158,8 +170,7 @@ int main(int argc, char** argv) {
     const fs::path distinct = folder / "distinct.txt";
     writeCleanListing(distinct, lines);
 
-    std::printf("lines %ld, the bars: check/conversion at most 1.00, check with score/conversion (--summary, "
-                "which is that pass) at most 1.30\n",
+    std::printf("lines %ld, the bars: check/conversion at most 1.00, summary/conversion at most 1.30\n",
                 lines);
     if (!fs::exists(kSystemCountryFile))
         std::printf("(no %s: the home station scores without a country file)\n", kSystemCountryFile);

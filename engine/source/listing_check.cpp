@@ -168,6 +168,8 @@ ListingOutline outlineListing(const std::string& path, ListingTally* tally) {
         if (tally)
             tally->addLine(line, number);
     } while (!reader.atEnd());
+    if (tally)
+        tally->finish();
     reader.close();
     outline.lines = number;
     outline.listing = reader.stamp();
@@ -186,33 +188,64 @@ void ListingTally::reserve(std::int64_t qsoLines) {
 void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
     if (isBlankLine(sourceLine))
         return;
+    if (m_count == kWaiting) {
+        tally(m_waiting[m_first]);
+        m_first = (m_first + 1) % kWaiting;
+        --m_count;
+    }
+    Waiting& qso = m_waiting[(m_first + m_count++) % kWaiting];
+    const auto copy = [](std::string_view text, char* into, std::uint8_t& size) {
+        std::memcpy(into, text.data(), text.size());
+        size = static_cast<std::uint8_t>(text.size());
+    };
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
     const std::string_view line = source.line;
+    const std::string_view call = trimBlanks(columns(line, kWorkedCallColumns));
+    m_score.prefetch(call);
+    copy(call, qso.call, qso.callSize);
     const std::string_view date = columns(line, kDateColumns);
     if (date.find_first_not_of(' ') != std::string_view::npos)
         m_carriedYear = yearOf(date);
-    QsoReasons reasons;
-    reasons.workedCall = trimBlanks(columns(line, kWorkedCallColumns));
-    reasons.frequency = trimBlanks(columns(line, kFrequencyColumns));
-    const std::optional<ContestBand> band =
-        reasons.frequency.empty() ? std::nullopt : bandOf(reasons.frequency);
+    qso.year = m_carriedYear;
+    qso.line = number;
+    const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
+    copy(frequency, qso.frequency, qso.frequencySize);
+    qso.band = frequency.empty() ? std::nullopt : bandOf(frequency);
     const std::string_view fixedCode = m_rules.fixedModeCode();
     const std::string_view modeCode = fixedCode.empty() ? modeCodeOf(source) : fixedCode;
-    reasons.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
-    reasons.exchange = reasons.lineEndsBeforeExchange ? std::string_view()
-                                                      : trimBlanks(columns(line, kReceivedExchangeColumns));
+    copy(modeCode.substr(0, sizeof qso.mode), qso.mode, qso.modeSize);
+    qso.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
+    copy(qso.lineEndsBeforeExchange ? std::string_view()
+                                    : trimBlanks(columns(line, kReceivedExchangeColumns)),
+         qso.exchange, qso.exchangeSize);
+}
+
+void ListingTally::finish() {
+    for (; m_count > 0; --m_count) {
+        tally(m_waiting[m_first]);
+        m_first = (m_first + 1) % kWaiting;
+    }
+}
+
+void ListingTally::tally(const Waiting& qso) {
+    const std::string_view modeCode(qso.mode, qso.modeSize);
+    QsoReasons reasons;
+    reasons.workedCall = {qso.call, qso.callSize};
+    reasons.frequency = {qso.frequency, qso.frequencySize};
+    reasons.exchange = {qso.exchange, qso.exchangeSize};
+    reasons.lineEndsBeforeExchange = qso.lineEndsBeforeExchange;
     const QsoAssessment assessment =
-        m_score.add({band, modeCode, reasons.workedCall, reasons.exchange, m_carriedYear, number});
+        m_score.add({qso.band, modeCode, reasons.workedCall, reasons.exchange, qso.year, qso.line});
     if (!m_unscored)
         return;
-    if (!band)
+    if (!qso.band)
         reasons.add(Reason::NoBand);
     if (!assessment.exchangeFits) {
         reasons.add(Reason::Exchange);
         reasons.expected = m_rules.owedBy(reasons.workedCall);
     }
-    if (band && !assessment.bandCovered)
-        reasons.bandOffCategory = band;
+    if (qso.band && !assessment.bandCovered)
+        reasons.bandOffCategory = qso.band;
     if (!assessment.modeCovered)
         reasons.modeOffCategory = modeCode;
     if (reasons.bandOffCategory || !reasons.modeOffCategory.empty())
@@ -226,7 +259,7 @@ void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
         reasons.add(Reason::Rules);
     if (!assessment.countryKnown)
         reasons.add(Reason::Unplaced);
-    m_unscored->add(number, reasons);
+    m_unscored->add(qso.line, reasons);
 }
 
 ListingCheck::ListingCheck(const ContestRules& rules, const ListingOutline& outline,

@@ -5,8 +5,10 @@
 #include "contest/contest_score.h"
 #include "contest/qso_reasons.h"
 #include "platform/platform_files.h"
+#include "source/listing_columns.h"
 #include "source/source_line.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -100,13 +102,36 @@ public:
     // Tallies the listing line `number` (as SourceLineReader reads it); a blank line makes no
     // QSO. What the score's country lookup throws passes through.
     void addLine(const SourceLine& line, std::int64_t number);
+    // Tallies what addLine has left waiting: call it after the last line.
+    void finish();
 
 private:
+    // A QSO read from its line and not yet tallied: the tally's slot for its call is on its
+    // way from memory meanwhile, so that a listing of a million new calls does not wait for
+    // each in turn. The QSO's values are copied out of the line, which the reader reuses.
+    struct Waiting {
+        std::optional<ContestBand> band;
+        std::int64_t line = 0;
+        int year = 0;
+        bool lineEndsBeforeExchange = false;
+        std::uint8_t callSize = 0, exchangeSize = 0, frequencySize = 0, modeSize = 0;
+        char call[kWorkedCallColumns.width()];
+        char exchange[kReceivedExchangeColumns.width()];
+        char frequency[kFrequencyColumns.width()];
+        char mode[2];
+    };
+    static constexpr std::size_t kWaiting = 8;
+
+    void tally(const Waiting& qso);
+
     const ContestRules& m_rules;
     ContestScore& m_score;
     UnscoredQsos* m_unscored;
     int m_carriedYear = 0;
     std::string m_withoutToken;
+    std::array<Waiting, kWaiting> m_waiting;
+    std::size_t m_first = 0; // the oldest waiting QSO
+    std::size_t m_count = 0;
 };
 
 // The outline of the listing at `path`, read as the conversion reads it, in one pass that
