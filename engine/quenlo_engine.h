@@ -1,38 +1,32 @@
 #pragma once
 
-// The conversion engine: the standard library only, no windows.
+// The conversion engine: the standard library only, no windows. Its folders are the road from
+// the source to the log: source/ reads the listing, contest/ knows the entry and its contest,
+// log/ writes the Cabrillo file, platform/ talks to the file system.
 //
-// Data flow of one conversion:
-//   ContestEntry (what the operator declared, contest_entry.h; its bands in contest_bands.h)
+// One Convert, as the window and quenlo-convert run it:
+//   ContestEntry (what the operator declared, contest/contest_entry.h)
 //     -> validateEntry: the first broken rule as an EntryProblem, or nothing
-//        (a caller without the window's panel first asks firstCategoryConflict,
-//        cabrillo_category.h, for options that the contest has no category for)
-//     -> ConversionRun::run (conversion_run.h):
-//          SourceLineReader counts the listing's lines (line_reader.h), each a SourceLine
-//            (source_line.h): its first bytes and what its rest holds, whatever its length,
-//          outputPathFor names the log beside the listing (output_path.h),
-//          SaveFile opens a temporary beside it (save_file.h),
-//          CabrilloWriter writes into it (cabrillo_writer.h): the header with categoryText
-//            (cabrillo_category.h), the soapbox and credit lines,
-//            SourceLineReader again -> QsoTranscriber::transcribeInto (qso_transcriber.h)
-//            per line, reading the columns that listing_columns.h names, "END-OF-LOG:",
-//          progress to a ProgressSink,
-//          SaveFile::commit moves the finished file into place; failures as IoError (io_error.h).
-//
-// Beside it, the check of a listing (listing_check.h), which reads it as a conversion does:
-//   checkListing -> outlineListing (one pass: duplicates, and the lines that carry a wrong date)
-//                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
-//
-// For scoring, the country file (country_file.h): CountryFile::load reads cty.csv ->
-//   CountryFile::resolve places a worked call as a CallCountry (call_country.h).
-//
-// The claimed score (contest_score.h): ContestScore::add per QSO, in listing order -> a BandTally
-//   per band and the score; a home station's places from a CountryLookup (call_country.h).
-//   Its verdict on each QSO becomes the QSO line's QsoReasons (qso_reasons.h), which the check
-//   hands to an UnscoredQsos with the listing line, and ReasonWords words for every reader.
+//     -> ContestRules (contest/contest_rules.h): the entry's contest, decided once: its bands and
+//        mode codes, the exchange each worked station owes, the CONTEST name
+//     -> CheckedConversion (checked_conversion.h), which reads the listing twice:
+//          1. outlineListing (source/listing_check.h) over SourceLineReader's lines
+//             (source/line_reader.h): the line count and the wrong dates, and each QSO to a
+//             ListingTally -> ContestScore::add (contest/contest_score.h; the places from the
+//             CountryFile, contest/country_file.h) -> its QsoReasons into UnscoredQsos
+//             (contest/qso_reasons.h);
+//          2. writeLog: ListingCheck::checkLine per line, each Finding to the caller, and
+//             CabrilloWriter (log/cabrillo_writer.h) -> QsoTranscriber (log/qso_transcriber.h)
+//             per line into a SaveFile (log/save_file.h), a temporary beside the log that
+//             outputPathFor names (log/output_path.h); progress to a ProgressSink;
+//          the caller asks its questions, then commit() puts the log in place (or the
+//          temporary goes); failures as IoError (platform/io_error.h).
+//   ConversionRun (conversion_run.h) is the same road without the tally and the check.
 
+#include "checked_conversion.h"
 #include "contest/contest_bands.h"
 #include "contest/contest_entry.h"
+#include "contest/contest_rules.h"
 #include "contest/contest_score.h"
 #include "contest/country_file.h"
 #include "contest/qso_reasons.h"
