@@ -237,43 +237,25 @@ ContestScore::LongCall& ContestScore::longCall(std::string_view upperCall) {
 
 namespace {
 
-std::size_t laterWorkHome(std::uint64_t key, unsigned combination, std::size_t mask) {
-    return static_cast<std::size_t>(hashCallKey(key ^ static_cast<std::uint64_t>(combination) << 58)) & mask;
+std::uint64_t laterWorkHash(std::uint64_t key, unsigned combination) {
+    return hashCallKey(key ^ static_cast<std::uint64_t>(combination) << 58);
 }
 
 } // namespace
 
+std::uint64_t ContestScore::LaterWork::hash() const {
+    return laterWorkHash(key, combination);
+}
+
 void ContestScore::noteLaterWork(std::uint64_t key, unsigned combination, std::uint32_t line) {
-    // Each work is noted once, so it goes into the first free slot from its home.
-    const auto place = [this](const LaterWork& work) {
-        const std::size_t mask = m_laterWork.size() - 1;
-        std::size_t at = laterWorkHome(work.key, work.combination, mask);
-        while (m_laterWork[at].key != 0)
-            at = (at + 1) & mask;
-        m_laterWork[at] = work;
-    };
-    if ((m_laterWorkUsed + 1) * 2 > m_laterWork.size()) {
-        std::vector<LaterWork> old(std::max<std::size_t>(64, m_laterWork.size() * 2), LaterWork{0, 0, 0});
-        old.swap(m_laterWork);
-        for (const LaterWork& work : old) {
-            if (work.key != 0)
-                place(work);
-        }
-    }
-    place({key, line, combination});
-    ++m_laterWorkUsed;
+    // Each work is noted once: the first QSO of a call in a band and mode code after its first.
+    m_laterWork.add({key, line, combination}, [](const LaterWork& work) { return work.hash(); });
 }
 
 const ContestScore::LaterWork* ContestScore::laterWork(std::uint64_t key, unsigned combination) const {
-    if (m_laterWork.empty())
-        return nullptr;
-    const std::size_t mask = m_laterWork.size() - 1;
-    for (std::size_t at = laterWorkHome(key, combination, mask); m_laterWork[at].key != 0;
-         at = (at + 1) & mask) {
-        if (m_laterWork[at].key == key && m_laterWork[at].combination == combination)
-            return &m_laterWork[at];
-    }
-    return nullptr;
+    return m_laterWork.find(laterWorkHash(key, combination), [&](const LaterWork& work) {
+        return work.key == key && work.combination == combination;
+    });
 }
 
 std::size_t ContestScore::findOrInsert(std::uint64_t key) {

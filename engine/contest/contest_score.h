@@ -4,6 +4,7 @@
 #include "contest/contest_bands.h"
 #include "contest/contest_entry.h"
 #include "contest/contest_rules.h"
+#include "contest/flat_table.h"
 
 #include <array>
 #include <bitset>
@@ -193,6 +194,7 @@ private:
         std::uint64_t key; // the call packed; 0 marks a free entry
         std::uint32_t line;
         std::uint32_t combination; // the bit's index in CallSlot::worked
+        [[nodiscard]] std::uint64_t hash() const;
     };
 
     LongCall& longCall(std::string_view upperCall);
@@ -232,8 +234,7 @@ private:
     Table<std::uint32_t> m_firstLines;
     std::size_t m_tableSize; // any size: the hash scaled to it picks the first slot to probe
     std::size_t m_slotsUsed = 0;
-    std::vector<LaterWork> m_laterWork; // open addressing, a power of two in size, at most half full
-    std::size_t m_laterWorkUsed = 0;
+    FlatTable<LaterWork> m_laterWork{64};
     std::unordered_map<std::string, LongCall> m_longCalls;
     std::string m_upperCall; // reused to put a call in upper case
 };

@@ -234,33 +234,9 @@ void CountryFile::NameTable::add(std::string_view upperName, CallCountry country
         m_unpacked.try_emplace(std::string(upperName), country);
         return;
     }
-    if ((m_used + 1) * 2 > m_slots.size())
-        grow();
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = hashCallKey(key) & mask;; at = (at + 1) & mask) {
-        Slot& slot = m_slots[at];
-        if (slot.key == key)
-            return;
-        if (slot.key == 0) {
-            slot = {key, country};
-            ++m_used;
-            return;
-        }
-    }
-}
-
-void CountryFile::NameTable::grow() {
-    std::vector<Slot> old(std::max<std::size_t>(m_slots.size() * 2, 1024));
-    old.swap(m_slots);
-    const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.key == 0)
-            continue;
-        std::size_t at = hashCallKey(slot.key) & mask;
-        while (m_slots[at].key != 0)
-            at = (at + 1) & mask;
-        m_slots[at] = slot;
-    }
+    // The first name added keeps its place.
+    if (!findPacked(key))
+        m_slots.add({key, country}, [](const Slot& slot) { return hashCallKey(slot.key); });
 }
 
 const CallCountry* CountryFile::NameTable::find(std::string_view name) const {
@@ -276,16 +252,9 @@ const CallCountry* CountryFile::NameTable::find(std::string_view name) const {
 }
 
 const CallCountry* CountryFile::NameTable::findPacked(std::uint64_t key) const {
-    if (m_slots.empty())
-        return nullptr;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = hashCallKey(key) & mask;; at = (at + 1) & mask) {
-        const Slot& slot = m_slots[at];
-        if (slot.key == key)
-            return &slot.country;
-        if (slot.key == 0)
-            return nullptr;
-    }
+    const Slot* slot =
+        m_slots.find(hashCallKey(key), [key](const Slot& candidate) { return candidate.key == key; });
+    return slot ? &slot->country : nullptr;
 }
 
 std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {

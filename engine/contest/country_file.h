@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/call_country.h"
+#include "contest/flat_table.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,15 +82,13 @@ private:
                 return std::hash<std::string_view>{}(text);
             }
         };
-        void grow();
         static std::size_t startOf(std::string_view name);
         static unsigned lengthBitOf(std::string_view name);
 
-        std::vector<Slot> m_slots; // a power of two of them, at most half used
+        FlatTable<Slot> m_slots{1024};
         // For each pair of first characters (as callDigitOf numbers them), a bit for each
         // length of name that starts so; lengths past 31 share the last bit.
         std::vector<std::uint32_t> m_lengthsByStart = std::vector<std::uint32_t>(38 * 38);
-        std::size_t m_used = 0;
         std::unordered_map<std::string, CallCountry, TextHash, std::equal_to<>> m_unpacked;
     };
 

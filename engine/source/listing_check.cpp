@@ -195,7 +195,7 @@ void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
     }
     Waiting& qso = m_waiting[(m_first + m_count++) % kWaiting];
     const auto copy = [](std::string_view text, char* into, std::uint8_t& size) {
-        std::memcpy(into, text.data(), text.size());
+        std::copy(text.begin(), text.end(), into);
         size = static_cast<std::uint8_t>(text.size());
     };
     const SourceColumns source = readColumns(sourceLine, m_withoutToken);
