@@ -53,7 +53,10 @@ unsigned modeIndexOf(std::string_view code) {
 ContestRules::ContestRules(bool rtty, bool entryKnown) : m_rtty(rtty), m_entryKnown(entryKnown) {}
 
 ContestRules::ContestRules(const ContestEntry& entry) : ContestRules(entry.mode == ModeChoice::RTTY, true) {
+    m_home = isHomeCallSign(entry.callSign);
     if (m_rtty) {
+        const bool multi = entry.operatorClass == OperatorClass::Multi;
+        m_categoryLetters = m_home ? (multi ? "D1" : "D") : (multi ? "B" : "A");
         // RTTY entries are all-band, on the five bands the RTTY contest has.
         m_bands.set();
         m_bands.reset(static_cast<std::size_t>(ContestBand::Band160m));

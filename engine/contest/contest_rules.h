@@ -49,6 +49,14 @@ public:
     [[nodiscard]] static ContestRules withoutEntry(ModeChoice mode);
 
     [[nodiscard]] bool isRtty() const { return m_rtty; }
+    // Whether the entry's call is a home station's (isHomeCallSign).
+    [[nodiscard]] bool isHome() const { return m_home; }
+    // Whether the entry's score depends on the country file: a home station's in the CW/SSB
+    // contest, and every entry of the RTTY contest.
+    [[nodiscard]] bool needsCountryFile() const { return m_rtty || m_home; }
+    // The RTTY contest's category letters: A (B for several operators) abroad, D (D1) from
+    // home; empty for the CW/SSB contest, whose CATEGORY the Cabrillo words spell.
+    [[nodiscard]] std::string_view categoryLetters() const { return m_categoryLetters; }
     // Whether an entry is known: only then are its category's bands and modes, and the RTTY
     // contest's exchanges, judged.
     [[nodiscard]] bool knowsEntry() const { return m_entryKnown; }
@@ -80,6 +88,8 @@ private:
 
     bool m_rtty;
     bool m_entryKnown;
+    bool m_home = false;
+    std::string_view m_categoryLetters;
     std::bitset<kBandCount> m_bands;
     unsigned m_modes = 0; // a bit per mode code, in the order CW, PH, RY
 };

@@ -72,9 +72,9 @@ static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
 } // namespace
 
 ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
-    : m_rules(entry), m_rtty(m_rules.isRtty()), m_home(isHomeCallSign(entry.callSign)),
-      m_countries(std::move(countries)), m_slots(newTable<CallSlot>(kFirstTableSize)),
-      m_firstLines(newTable<std::uint32_t>(kFirstTableSize)), m_tableSize(kFirstTableSize) {
+    : m_rules(entry), m_rtty(m_rules.isRtty()), m_home(m_rules.isHome()), m_countries(std::move(countries)),
+      m_slots(newTable<CallSlot>(kFirstTableSize)), m_firstLines(newTable<std::uint32_t>(kFirstTableSize)),
+      m_tableSize(kFirstTableSize) {
     m_ownCall.assign(trimBlanks(entry.callSign));
     for (char& c : m_ownCall)
         c = upperCase(c);
@@ -419,7 +419,7 @@ bool exchangeFits(bool rtty, std::string_view workedCall, std::string_view excha
 }
 
 bool needsCountryFile(const ContestEntry& entry) {
-    return entry.mode == ModeChoice::RTTY || isHomeCallSign(entry.callSign);
+    return ContestRules(entry).needsCountryFile();
 }
 
 } // namespace quenlo

@@ -1,6 +1,7 @@
 #include "log/cabrillo_category.h"
 
 #include "contest/contest_bands.h"
+#include "contest/contest_rules.h"
 
 namespace quenlo {
 namespace {
@@ -39,11 +40,8 @@ std::string categoryText(const ContestEntry& entry) {
     if (entry.checkLog)
         return "CHECKLOG";
     const bool multi = entry.operatorClass == OperatorClass::Multi;
-    if (entry.mode == ModeChoice::RTTY) {
-        if (isHomeCallSign(entry.callSign))
-            return multi ? "D1" : "D";
-        return multi ? "B" : "A";
-    }
+    if (const std::string_view letters = ContestRules(entry).categoryLetters(); !letters.empty())
+        return std::string(letters);
     if (multi)
         return "MO AB MIXED";
     switch (entry.bandScope) {

@@ -465,7 +465,7 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
 }
 
 UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {
-    return UnscoredQsos(entry.mode == ModeChoice::RTTY, categoryText(entry));
+    return UnscoredQsos(ContestRules(entry).isRtty(), categoryText(entry));
 }
 
 } // namespace quenlo
