@@ -18,11 +18,12 @@
 namespace quenlo::cli {
 namespace {
 
-// A listing that cannot be read fails before anything is read from it: missing, a folder,
-// or unreadable. Throws the IoError that names it and the cause.
+// A listing that cannot be read fails before anything is read from it: missing, no regular
+// file (a folder, a pipe, a device), or one this user may not open. Throws the IoError that
+// names it and the cause. Opened only, with its first block: the conversion's own two reads
+// follow.
 void requireReadableListing(const std::string& listing) {
     SourceLineReader reader(listing);
-    (void)reader.atEnd(); // the first read: a folder opens, but cannot be read
     reader.close();
 }
 
