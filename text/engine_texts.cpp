@@ -151,6 +151,35 @@ QString reasonWords(Reason reason, const QsoReasons& qso, const ReasonWords& wor
     return {};
 }
 
+// The ADIF records left out, `count` in all, `ofModes` of them of modes the contest does not
+// have and the rest of other contests.
+QString recordsLeftOutWords(std::int64_t count, std::int64_t ofModes) {
+    const std::int64_t ofContests = count - ofModes;
+    if (ofModes == 0)
+        //: %n is the ADIF records left out (here 1).
+        return withCount<Findings>(
+            count == 1 ? QT_TRANSLATE_N_NOOP("Findings", "%n record of another contest left out")
+                       //: %n is the ADIF records left out.
+                       : QT_TRANSLATE_N_NOOP("Findings", "%n records of other contests left out"),
+            count);
+    if (ofContests == 0)
+        return withCount<Findings>(
+            count == 1
+                //: %n is the ADIF records left out (here 1).
+                ? QT_TRANSLATE_N_NOOP("Findings", "%n record of a mode the contest does not have left out")
+                //: %n is the ADIF records left out.
+                : QT_TRANSLATE_N_NOOP("Findings", "%n records of modes the contest does not have left out"),
+            count);
+    //: %n is the ADIF records left out, %1 of them of other contests and %2 of modes the contest does not
+    //: have.
+    return withCount<Findings>(
+               QT_TRANSLATE_N_NOOP(
+                   "Findings",
+                   "%n records left out: %1 of other contests, %2 of modes the contest does not have"),
+               count)
+        .arg(QString::number(ofContests), QString::number(ofModes));
+}
+
 QString platformText(const std::string& bytes) {
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -194,6 +223,7 @@ QString entryProblemCaption(const EntryProblem&) {
 
 QString findingMessage(const Finding& finding) {
     const QString value = characters(finding.value);
+    const QString field = QString::fromLatin1(finding.field);
     switch (finding.kind) {
     case FindingKind::SavedAsUtf8:
         return Findings::tr("line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
@@ -261,6 +291,71 @@ QString findingMessage(const Finding& finding) {
                                 "Ctrl-Z ends the data here: %n lines after it that are not blank make no QSO "
                                 "lines"),
             finding.count, value);
+    case FindingKind::AdifNoTag:
+        //: %1 is what stands in the ADIF file from a "<" to where a tag would end.
+        return Findings::tr("\"%1\" is no ADIF tag").arg(value);
+    case FindingKind::AdifTagPastEnd:
+        //: %1 is the ADIF tag, such as <CALL:2000>, whose length runs past the end of the file.
+        return Findings::tr("tag \"%1\" runs past the end of the file").arg(value);
+    case FindingKind::AdifRecordWithoutEor:
+        //: <EOR> is the ADIF tag that ends a record.
+        return Findings::tr("record has no <EOR> before the end of the file: it is left out");
+    case FindingKind::AdifNoCall:
+        //: CALL is the ADIF field of the worked call.
+        return Findings::tr("record has no CALL: it is left out");
+    case FindingKind::AdifNoField:
+        //: %1 is the ADIF field (QSO_DATE, TIME_ON, MODE).
+        return Findings::tr("record has no %1").arg(field);
+    case FindingKind::AdifNoFrequency:
+        //: FREQ and BAND are ADIF fields.
+        return Findings::tr("record has neither FREQ nor BAND");
+    case FindingKind::AdifBadDate:
+        //: %1 is the ADIF field (QSO_DATE), %2 its value; YYYYMMDD is ADIF's form of a date.
+        return Findings::tr("%1 \"%2\" is not in YYYYMMDD form").arg(field, value);
+    case FindingKind::AdifBadTime:
+        //: %1 is the ADIF field (TIME_ON), %2 its value; HHMM and HHMMSS are ADIF's forms of a time.
+        return Findings::tr("%1 \"%2\" is not in HHMM or HHMMSS form").arg(field, value);
+    case FindingKind::AdifBadFrequency:
+        //: %1 is the ADIF field (FREQ), %2 its value.
+        return Findings::tr("%1 \"%2\" is not a number of MHz below 100").arg(field, value);
+    case FindingKind::AdifBadBand:
+        //: %1 is the ADIF field (BAND), %2 its value.
+        return Findings::tr("%1 \"%2\" is no band below 100 MHz").arg(field, value);
+    case FindingKind::AdifBadReport:
+        //: %1 is the ADIF field (RST_SENT, RST_RCVD), %2 its value.
+        return Findings::tr("%1 \"%2\" is not a report of two or three digits").arg(field, value);
+    case FindingKind::AdifBadSerial:
+        //: %1 is the ADIF field of the serial number sent (STX, STX_STRING), %2 its value.
+        return Findings::tr("%1 \"%2\" is not a serial number of 1 to 6 letters and digits")
+            .arg(field, value);
+    case FindingKind::AdifLongExchange:
+        //: %1 is the ADIF field of the received exchange (SRX_STRING, SRX, STATE), %2 its value.
+        return Findings::tr("%1 \"%2\" has more than 5 characters").arg(field, value);
+    case FindingKind::AdifRecordsLeftOut:
+        return recordsLeftOutWords(finding.count, finding.modeCount);
+    case FindingKind::CabrilloShortQsoLine:
+        //: %n is the fields of a Cabrillo QSO: line after the tag (here 1).
+        return withCount<Findings>(
+            finding.count == 1
+                ? QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n field, fewer than the 10 of a QSO")
+                //: %n is the fields of a Cabrillo QSO: line after the tag.
+                : QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n fields, fewer than the 10 of a QSO"),
+            finding.count);
+    case FindingKind::CabrilloLongValue:
+        //: %1 is a value of a Cabrillo QSO: line; %n is how many characters its place in a QSO line holds.
+        return withCount<Findings>(
+                   QT_TRANSLATE_N_NOOP("Findings",
+                                       "value \"%1\" is longer than the %n characters its field holds"),
+                   finding.count)
+            .arg(value);
+    case FindingKind::CabrilloQsosLeftOut:
+        //: %n is the Cabrillo QSO: lines left out (here 1).
+        return withCount<Findings>(
+            finding.count == 1
+                ? QT_TRANSLATE_N_NOOP("Findings", "%n QSO line of a mode the contest does not have left out")
+                //: %n is the Cabrillo QSO: lines left out.
+                : QT_TRANSLATE_N_NOOP("Findings", "%n QSO lines of modes the contest does not have left out"),
+            finding.count);
     }
     return characters(finding.message);
 }
@@ -309,6 +404,9 @@ QString failureDescription(const std::exception& failure) {
     case IoFailure::ListingChanged:
         //: "Convert" is the main window's button.
         return Failures::tr("The listing changed while Quenlo was checking it: press Convert again");
+    case IoFailure::AdxSource:
+        //: ADX is ADIF's XML form; .adi is the file name extension of ADIF's text form.
+        return Failures::tr("ADX files cannot be read: export the log as ADIF (.adi)");
     case IoFailure::Described:
         break;
     }
@@ -341,6 +439,10 @@ QString failureDetail(const std::exception& failure) {
         break;
     case IoCause::NoCountryFileLine:
         why = Failures::tr("no line in the country-file format");
+        break;
+    case IoCause::IsAdx:
+        //: Why a source is not read.
+        why = Failures::tr("it is ADX, the XML form of ADIF");
         break;
     case IoCause::CountryFileTooBig:
         //: %n is the file's size in bytes (over 16 MiB).

@@ -26,6 +26,8 @@ std::string descriptionOf(IoFailure failure, int code) {
         return "Output file would replace the source file";
     case IoFailure::ListingChanged:
         return kListingChanged;
+    case IoFailure::AdxSource:
+        return "ADX files cannot be read: export the log as ADIF (.adi)";
     case IoFailure::Described:
         break;
     }
@@ -46,6 +48,8 @@ std::string reasonOf(IoCause cause, const std::string& systemWords, std::uint64_
         return "no line in the country-file format";
     case IoCause::CountryFileTooBig:
         return std::to_string(size) + " bytes, more than a country file holds";
+    case IoCause::IsAdx:
+        return "it is ADX, the XML form of ADIF";
     case IoCause::None:
     case IoCause::Described:
         break;

@@ -22,6 +22,7 @@ enum class IoFailure {
     InvalidCountryFile, // "Invalid country file"
     OutputIsTheListing, // "Output file would replace the source file"
     ListingChanged,     // kListingChanged (line_reader.h)
+    AdxSource,          // "ADX files cannot be read: export the log as ADIF (.adi)"
     Described,          // a description of the thrower's own, in the operator's language already
 };
 
@@ -34,6 +35,7 @@ enum class IoCause {
     IsTheListing,      // "it is the listing itself"
     NoCountryFileLine, // "no line in the country-file format"
     CountryFileTooBig, // "N bytes, more than a country file holds", N its size
+    IsAdx,             // "it is ADX, the XML form of ADIF"
     Described,         // a detail line of the thrower's own, in the operator's language already
 };
 

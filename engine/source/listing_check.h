@@ -43,6 +43,26 @@ enum class FindingKind {
     NoDistrictCode,     // RTTY: a home station's exchange is not one or two letters: the QSO scores nothing
     BandOffRttyContest, // RTTY: 160m, which the RTTY contest does not have: the QSO scores nothing
     LongLine,           // over 255 characters: no listing line, the line's only finding
+
+    // What the readers of other sources find (adif_reader.h, cabrillo_reader.h): each names
+    // the line where its record starts, or that of the tag or the QSO: line it quotes.
+    AdifNoTag,            // a "<" that starts no tag; `value` is what stands from it to where a tag ends
+    AdifTagPastEnd,       // a tag's length runs past the end of the file; `value` is the tag
+    AdifRecordWithoutEor, // the last record ends with the file, without <EOR>: it is left out
+    AdifNoCall,           // a record without CALL: it makes no QSO line
+    AdifNoField,          // a record without `field` (QSO_DATE, TIME_ON or MODE)
+    AdifNoFrequency,      // a record with neither FREQ nor BAND
+    AdifBadDate,          // QSO_DATE is not YYYYMMDD
+    AdifBadTime,          // TIME_ON is not HHMM or HHMMSS
+    AdifBadFrequency,     // FREQ is no number of MHz below 100, which the frequency columns hold
+    AdifBadBand,          // BAND (without FREQ) is no band below 100 MHz
+    AdifBadReport,        // `field` (RST_SENT, RST_RCVD) is not two or three digits
+    AdifBadSerial,        // `field` (STX, STX_STRING) is not 1 to 6 letters and digits
+    AdifLongExchange,     // `field` (SRX_STRING, SRX, STATE) is longer than the exchange columns
+    AdifRecordsLeftOut,   // `count` records of other contests or modes, `modeCount` of them of modes
+    CabrilloShortQsoLine, // a QSO: line of `count` fields, fewer than a QSO has: it makes no QSO line
+    CabrilloLongValue,    // a QSO: line's `value` is longer than the `count` columns that hold it
+    CabrilloQsosLeftOut,  // `count` QSO: lines of modes the contest does not have
 };
 
 struct Finding {
@@ -60,11 +80,17 @@ struct Finding {
     std::string value;
     // - `call`: the worked call that an exchange came from;
     std::string call;
-    // - `count`: the QSO lines that carry a wrong date, the lines that a Ctrl-Z drops, or the
-    //   characters of a long line;
+    // - `count`: the QSO lines that carry a wrong date, the lines that a Ctrl-Z drops, the
+    //   characters of a long line, the records or QSO: lines a reader leaves out, the fields of
+    //   a short QSO: line, or the columns a value is too long for;
     std::int64_t count = 0;
-    // - `category`: the entry's CATEGORY value that a band or mode is off (it may be empty).
+    // - `category`: the entry's CATEGORY value that a band or mode is off (it may be empty);
     std::string category;
+    // - `field`: the ADIF field that a reader's finding names (QSO_DATE, RST_SENT), as ADIF
+    //   spells it;
+    std::string field;
+    // - `modeCount`: of the `count` records left out, those of modes the contest does not have.
+    std::int64_t modeCount = 0;
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
