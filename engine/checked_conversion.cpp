@@ -6,6 +6,7 @@
 #include "log/save_file.h"
 #include "platform/io_error.h"
 #include "source/line_reader.h"
+#include "source/qso_source.h"
 
 #include <utility>
 
@@ -32,11 +33,11 @@ CheckedConversion::CheckedConversion(const ContestEntry& entry, Tally tally)
     : m_entry(entry), m_rules(entry), m_entryKnown(true) {
     requireRepresentablePath(m_entry.sourcePath, FileAction::Read);
     if (!tally.score) {
-        m_outline = outlineListing(m_entry.sourcePath);
+        m_outline = outlineListing(m_entry.sourcePath, m_entry.mode);
         return;
     }
     ListingTally listingTally(m_rules, *tally.score, tally.unscored);
-    m_outline = outlineListing(m_entry.sourcePath, &listingTally);
+    m_outline = outlineListing(m_entry.sourcePath, m_entry.mode, &listingTally);
     if (tally.unscored)
         tally.unscored->finishAdding();
 }
@@ -44,7 +45,7 @@ CheckedConversion::CheckedConversion(const ContestEntry& entry, Tally tally)
 CheckedConversion::CheckedConversion(const std::string& path, ModeChoice mode)
     : m_entry(entryOfListing(path, mode)), m_rules(ContestRules::withoutEntry(mode)), m_entryKnown(false) {
     requireRepresentablePath(path, FileAction::Read);
-    m_outline = outlineListing(path);
+    m_outline = outlineListing(path, mode);
 }
 
 CheckedConversion::CheckedConversion(const ContestEntry& entry, const platform::FileStamp& listing,
@@ -79,17 +80,23 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
     }
     // Before anything is written: the listing saved again since the first pass, or while a
     // question was open.
-    SourceLineReader reader(path);
+    QsoSource reader(path, m_entry.mode);
     reader.requireUnchanged(m_outline.listing);
 
     ListingCheckCount count;
     std::optional<ListingCheck> check;
     FindingHandler counting;
+    FindingHandler readerFindings = [](const Finding&) {};
     if (report) {
         check.emplace(m_rules, m_outline, m_entryKnown ? std::optional(categoryText(m_entry)) : std::nullopt);
         counting = [&count, report](const Finding& finding) {
             ++count.findings;
             (*report)(finding);
+        };
+        // What a reader of another kind of source finds makes its line flawed as well.
+        readerFindings = [&](const Finding& finding) {
+            check->noteFlawedLine(finding.line);
+            counting(finding);
         };
     }
     std::optional<CabrilloWriter> log;
@@ -105,9 +112,9 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
     std::int64_t lines = 0;
     const auto pass = [&](auto checks, auto writes) {
         do {
-            const SourceLine line = reader.readLine();
+            const SourceLine line = reader.readLine(readerFindings);
             if constexpr (decltype(checks)::value)
-                check->checkLine(line, counting);
+                check->checkLine(line, reader.lineNumber(), counting);
             if constexpr (decltype(writes)::value) {
                 log->writeQso(line);
                 sink->setPosition(lines + 1);
@@ -125,19 +132,8 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
         pass(Yes{}, No{});
     if (sink)
         sink->hide();
-
-    // The old end-of-file mark, with nothing behind it, is no finding; QSOs behind it would be
-    // lost without a word.
-    if (check && reader.stoppedAtCtrlZ()) {
-        const std::int64_t ctrlZLine = reader.ctrlZOnLastLine() ? lines : lines + 1;
-        std::int64_t dropped = 0;
-        do {
-            const SourceLine line = reader.readLineThroughCtrlZ();
-            if (!line.restBlank || !isBlankAfterCtrlZ(line.text))
-                ++dropped;
-        } while (!reader.atFileEnd());
-        check->checkDroppedLines(ctrlZLine, dropped, counting);
-    }
+    if (check)
+        reader.finish(counting, *check);
     // Both passes read the same bytes, or the counts of the first do not fit the second.
     reader.requireUnchanged(m_outline.listing);
     if (log)

@@ -48,6 +48,10 @@ public:
     // read fails.
     bool atEnd();
 
+    // Before the first line is read: the file's first bytes, as far as the first read took
+    // them (a byte-order mark included), for telling which kind of source it is.
+    [[nodiscard]] std::string_view firstBytes() const { return {m_buffer.data(), m_end}; }
+
     // After atEnd() has answered true: whether a Ctrl-Z stopped the data, rather than the
     // end of the file.
     [[nodiscard]] bool stoppedAtCtrlZ() const { return m_pos < m_end; }

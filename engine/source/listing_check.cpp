@@ -6,6 +6,7 @@
 #include "log/qso_transcriber.h"
 #include "source/line_reader.h"
 #include "source/listing_columns.h"
+#include "source/qso_source.h"
 
 #include <algorithm>
 #include <array>
@@ -139,18 +140,21 @@ bool isBlankAfterCtrlZ(std::string_view line) {
     return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
 }
 
-ListingOutline outlineListing(const std::string& path, ListingTally* tally) {
+ListingOutline outlineListing(const std::string& path, ModeChoice mode, ListingTally* tally) {
     ListingOutline outline;
     bool carryingWrongDate = false;
-    SourceLineReader reader(path);
-    std::int64_t number = 0;
+    QsoSource reader(path, mode);
+    // The readers' findings are the second pass's to report.
+    const FindingHandler nowhere = [](const Finding&) {};
+    std::int64_t lines = 0;
     std::uint64_t bytes = 0; // read so far, a byte counted for each line end
     do {
-        const SourceLine line = reader.readLine();
-        ++number;
+        const SourceLine line = reader.readLine(nowhere);
+        const std::int64_t number = reader.lineNumber();
+        ++lines;
         if (tally) {
             bytes += line.length + 1;
-            if (number == kSampledLines)
+            if (lines == kSampledLines)
                 tally->reserve(qsoLinesExpected(reader.stamp().size, outline.qsoLines, bytes));
         }
         if (isBlankLine(line))
@@ -171,7 +175,7 @@ ListingOutline outlineListing(const std::string& path, ListingTally* tally) {
     if (tally)
         tally->finish();
     reader.close();
-    outline.lines = number;
+    outline.lines = lines;
     outline.listing = reader.stamp();
     return outline;
 }
@@ -278,8 +282,16 @@ Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
     return m_finding;
 }
 
-void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler& report) {
-    ++m_lineNumber;
+void ListingCheck::noteFlawedLine(std::int64_t number) {
+    if (m_lastFlawedLine == number)
+        return;
+    ++m_flawedLines;
+    m_lastFlawedLine = number;
+}
+
+void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
+                             const FindingHandler& report) {
+    m_lineNumber = number;
     // A conversion writes nothing for it and loses nothing, and the date it carries stays as
     // it was.
     if (isBlankLine(sourceLine))
@@ -442,10 +454,8 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const FindingHandler&
             send(finding);
         }
     }
-    if (flawed) {
-        ++m_flawedLines;
-        m_lastFlawedLine = m_lineNumber;
-    }
+    if (flawed)
+        noteFlawedLine(m_lineNumber);
 }
 
 void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t dropped,

@@ -160,10 +160,13 @@ private:
     std::size_t m_count = 0;
 };
 
-// The outline of the listing at `path`, read as the conversion reads it, in one pass that
-// also hands each line to `tally` when there is one. Throws IoError when the listing cannot
-// be opened or read (and passes on what the tally's country lookup throws).
-[[nodiscard]] ListingOutline outlineListing(const std::string& path, ListingTally* tally = nullptr);
+// The outline of the source at `path` (a listing, or the listing lines of another kind of
+// source, qso_source.h; `mode` names the contest whose records that keeps), read as the
+// conversion reads it, in one pass that also hands each line to `tally` when there is one.
+// Throws IoError when the source cannot be opened or read (and passes on what the tally's
+// country lookup throws).
+[[nodiscard]] ListingOutline outlineListing(const std::string& path, ModeChoice mode = ModeChoice::Mixed,
+                                            ListingTally* tally = nullptr);
 
 // Checks listing lines one by one, in file order, against what a conversion needs to write
 // a QSO line that a log checker reads right, and against the contest's rules. Carries what a
@@ -180,12 +183,15 @@ public:
     ListingCheck(const ContestRules& rules, const ListingOutline& outline,
                  std::optional<std::string> entryCategory = std::nullopt);
 
-    // Checks the next line (as SourceLineReader reads it) and hands each finding to
-    // `report`, in the order of the columns. The finding lives only for the call: one is
-    // reused for all, so a listing full of findings costs no allocation per finding. A line
-    // longer than any listing's has that one finding: its columns mean nothing. Never fails;
-    // a finding is no error.
-    void checkLine(const SourceLine& line, const FindingHandler& report);
+    // Checks the next line (as SourceLineReader reads it), line `number` of the source, and
+    // hands each finding to `report`, in the order of the columns. The finding lives only for the call: one
+    // is reused for all, so a listing full of findings costs no allocation per finding. A line longer than
+    // any listing's has that one finding: its columns mean nothing. Never fails; a finding is no error.
+    void checkLine(const SourceLine& line, std::int64_t number, const FindingHandler& report);
+
+    // Counts line `number` as flawed, once, for a finding made of it elsewhere (by the reader of
+    // another kind of source).
+    void noteFlawedLine(std::int64_t number);
 
     // Reports the QSO lines that a Ctrl-Z on line `ctrlZLine` drops, once, when there are any.
     void checkDroppedLines(std::int64_t ctrlZLine, std::int64_t dropped, const FindingHandler& report);
