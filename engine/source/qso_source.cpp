@@ -42,8 +42,11 @@ bool QsoSource::atEnd() {
 
 void QsoSource::finish(const FindingHandler& report, ListingCheck& check) {
     if (!m_listing) {
+        // Records left out of the contest are said, and make no QSO line a bad one.
         const FindingHandler flawing = [&](const Finding& finding) {
-            check.noteFlawedLine(finding.line);
+            if (finding.kind != FindingKind::AdifRecordsLeftOut &&
+                finding.kind != FindingKind::CabrilloQsosLeftOut)
+                check.noteFlawedLine(finding.line);
             report(finding);
         };
         if (m_adif)
