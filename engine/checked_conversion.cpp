@@ -9,6 +9,7 @@
 #include "source/qso_source.h"
 
 #include <utility>
+#include <vector>
 
 namespace quenlo {
 namespace {
@@ -87,16 +88,31 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
     std::optional<ListingCheck> check;
     FindingHandler counting;
     FindingHandler readerFindings = [](const Finding&) {};
+    std::vector<Finding> laterFindings;
+    const auto sayReaderFindings = [&](bool later, std::int64_t line) {
+        if (laterFindings.empty())
+            return;
+        std::size_t kept = 0;
+        for (const Finding& finding : laterFindings) {
+            if (later || finding.line <= line)
+                counting(finding);
+            else
+                laterFindings[kept++] = finding;
+        }
+        laterFindings.resize(kept);
+    };
     if (report) {
         check.emplace(m_rules, m_outline, m_entryKnown ? std::optional(categoryText(m_entry)) : std::nullopt);
         counting = [&count, report](const Finding& finding) {
             ++count.findings;
             (*report)(finding);
         };
-        // What a reader of another kind of source finds makes its line flawed as well.
+        // What a reader of another kind of source finds makes its line flawed as well. It is
+        // said with the check's findings in line order: one at a line after the start of the
+        // record it is about (a tag that is no tag) after the check's of the record.
         readerFindings = [&](const Finding& finding) {
             check->noteFlawedLine(finding.line);
-            counting(finding);
+            laterFindings.push_back(finding);
         };
     }
     std::optional<CabrilloWriter> log;
@@ -113,8 +129,11 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
     const auto pass = [&](auto checks, auto writes) {
         do {
             const SourceLine line = reader.readLine(readerFindings);
-            if constexpr (decltype(checks)::value)
+            if constexpr (decltype(checks)::value) {
+                sayReaderFindings(false, reader.lineNumber());
                 check->checkLine(line, reader.lineNumber(), counting);
+                sayReaderFindings(true, 0);
+            }
             if constexpr (decltype(writes)::value) {
                 log->writeQso(line);
                 sink->setPosition(lines + 1);

@@ -6,9 +6,13 @@
 //     order, with its listing line;
 //   - the bands add up to the total, and no band counts more QSOs than there are QSO lines;
 //   - every stored reason is worded;
-//   - the findings come in line order;
+//   - the findings come in line order (but for what a reader of another kind of source left
+//     out, which it says last);
 //   - the log is the same with the check as without, and its QSO lines start at the line the
 //     pass names.
+//
+// An input that reads as an ADIF file or a Cabrillo log is read so, and its QSO lines must come
+// in the order of its lines.
 //
 // Input: from the end, the category options, whether the station is at home, how the fake
 // country file places calls; the rest is the listing. Works in a folder of this process's own
@@ -18,6 +22,7 @@
 #include "contest/call_country.h"
 #include "fuzz_check.h"
 #include "platform/io_error.h"
+#include "source/source_kind.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -121,6 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out << listing;
     }
 
+    if (sourceKindOfStart(listing) == SourceKind::Adx) {
+        try {
+            ContestScore score(entry);
+            const CheckedConversion conversion(entry, {&score, nullptr});
+            check(false, "ADIF's XML form is refused");
+        } catch (const IoError&) {
+        }
+        return 0;
+    }
     std::string logs[2];
     for (int withCheck = 0; withCheck < 2; ++withCheck) {
         ContestScore score(entry, fakeCountries(unplacedBelow));
@@ -135,19 +149,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } sink;
         std::int64_t lastFindingLine = 0;
         const FindingHandler report = [&](const Finding& finding) {
-            check(finding.line >= lastFindingLine, "the findings come in line order");
             check(!finding.message.empty(), "every finding is worded");
+            // What a reader left out is said last, once, at the line of the first it left out.
+            if (finding.kind == FindingKind::AdifRecordsLeftOut ||
+                finding.kind == FindingKind::CabrilloQsosLeftOut)
+                return;
+            check(finding.line >= lastFindingLine, "the findings come in line order");
             lastFindingLine = finding.line;
         };
         conversion.writeLog(claimedScoreFor("0", score.score()), sink, withCheck ? &report : nullptr);
         const std::int64_t first = conversion.firstQsoLogLine();
         logs[withCheck] = readAll(conversion.commit());
 
+        // A listing's QSO lines are known from its bytes; another kind of source's come in the
+        // order of its lines.
+        const bool isListing = sourceKindOfStart(listing) == SourceKind::Listing;
         const std::vector<std::int64_t> expected = qsoLinesOf(listing);
-        check(unscored.qsoLines() == static_cast<std::int64_t>(expected.size()),
+        check(!isListing || unscored.qsoLines() == static_cast<std::int64_t>(expected.size()),
               "every QSO line is in the reasons' store once");
         for (std::int64_t qso = 0; qso < unscored.qsoLines(); ++qso) {
-            check(unscored.listingLineOf(qso) == expected[static_cast<std::size_t>(qso)],
+            check(isListing ? unscored.listingLineOf(qso) == expected[static_cast<std::size_t>(qso)]
+                            : qso == 0 || unscored.listingLineOf(qso) > unscored.listingLineOf(qso - 1),
                   "the reasons' store keeps the QSO lines in order, each with its listing line");
             const QsoReasons reasons = unscored.reasonsAt(qso);
             for (const Reason reason : kReasons) {
