@@ -23,6 +23,10 @@
 //   checkListing -> outlineListing (one pass: duplicates, and the lines that carry a wrong date)
 //                -> ListingCheck::checkLine per line -> each Finding to a FindingHandler.
 //
+// Other sources than the listing (source_kind.h tells which a file is; ADX is refused): AdifReader
+// (adif_reader.h) and CabrilloReader (cabrillo_reader.h) read each QSO as the listing line of the
+// same QSO (listing_line.h), with findings of their own, for the check and the transcription.
+//
 // For scoring, the country file (country_file.h): CountryFile::load reads cty.csv ->
 //   CountryFile::resolve places a worked call as a CallCountry (call_country.h).
 //
@@ -43,7 +47,11 @@
 #include "log/qso_transcriber.h"
 #include "log/save_file.h"
 #include "platform/io_error.h"
+#include "source/adif_reader.h"
+#include "source/cabrillo_reader.h"
 #include "source/line_reader.h"
 #include "source/listing_check.h"
 #include "source/listing_columns.h"
+#include "source/listing_line.h"
+#include "source/source_kind.h"
 #include "source/source_line.h"
