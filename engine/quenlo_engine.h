@@ -1,19 +1,23 @@
 #pragma once
 
 // The conversion engine: the standard library only, no windows. Its folders are the road from
-// the source to the log: source/ reads the listing, contest/ knows the entry and its contest,
-// log/ writes the Cabrillo file, platform/ talks to the file system.
+// the source to the log: source/ reads the listing (and the other loggers' files), contest/ knows the entry
+// and its contest, log/ writes the Cabrillo file, platform/ talks to the file system.
 //
 // One Convert, as the window and quenlo-convert run it:
 //   ContestEntry (what the operator declared, contest/contest_entry.h)
 //     -> validateEntry: the first broken rule as an EntryProblem, or nothing
 //     -> ContestRules (contest/contest_rules.h): the entry's contest, decided once: its bands and
 //        mode codes, the exchange each worked station owes, the CONTEST name
-//     -> CheckedConversion (checked_conversion.h), which reads the listing twice:
-//          1. outlineListing (source/listing_check.h) over SourceLineReader's lines
-//             (source/line_reader.h): the line count and the wrong dates, and each QSO to a
-//             ListingTally -> ContestScore::add (contest/contest_score.h; the places from the
-//             CountryFile, contest/country_file.h) -> its QsoReasons into UnscoredQsos
+//     -> CheckedConversion (checked_conversion.h), which reads the source twice:
+//          1. outlineListing (source/listing_check.h) over QsoSource's lines
+//             (source/qso_source.h: a listing's own lines through SourceLineReader,
+//             source/line_reader.h; an ADIF file's records through AdifReader, adif_reader.h;
+//             another logger's Cabrillo log through CabrilloReader, cabrillo_reader.h; each
+//             record as the listing line of the same QSO, listing_line.h; source_kind.h tells
+//             which a file is, and ADX is refused): the line count and the wrong dates,
+//             and each QSO to a ListingTally -> ContestScore::add (contest/contest_score.h; the places from
+//             the CountryFile, contest/country_file.h) -> its QsoReasons into UnscoredQsos
 //             (contest/qso_reasons.h);
 //          2. writeLog: ListingCheck::checkLine per line, each Finding to the caller, and
 //             CabrilloWriter (log/cabrillo_writer.h) -> QsoTranscriber (log/qso_transcriber.h)
@@ -37,7 +41,11 @@
 #include "log/qso_transcriber.h"
 #include "log/save_file.h"
 #include "platform/io_error.h"
+#include "source/adif_reader.h"
+#include "source/cabrillo_reader.h"
 #include "source/line_reader.h"
 #include "source/listing_check.h"
 #include "source/listing_columns.h"
+#include "source/listing_line.h"
+#include "source/source_kind.h"
 #include "source/source_line.h"

@@ -16,7 +16,8 @@ cmake --build --preset fuzz
 
 work=fuzz/corpus-work
 mkdir -p "$work/artifacts"
-for target in line_reader_fuzzer qso_transcriber_fuzzer contest_entry_fuzzer conversion_run_fuzzer country_file_fuzzer checked_pass_fuzzer; do
+for target in line_reader_fuzzer qso_transcriber_fuzzer contest_entry_fuzzer conversion_run_fuzzer country_file_fuzzer \
+              checked_pass_fuzzer adif_reader_fuzzer cabrillo_reader_fuzzer; do
   mkdir -p "$work/$target"
   options=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$work/artifacts/$target-")

@@ -155,21 +155,22 @@ QString reasonWords(Reason reason, const QsoReasons& qso, const ReasonWords& wor
 // have and the rest of other contests.
 QString recordsLeftOutWords(std::int64_t count, std::int64_t ofModes) {
     const std::int64_t ofContests = count - ofModes;
+    if (ofModes == 0 && count == 1)
+        //: %n is the ADIF records left out (here 1).
+        return withCount<Findings>(QT_TRANSLATE_N_NOOP("Findings", "%n record of another contest left out"),
+                                   count);
     if (ofModes == 0)
+        //: %n is the ADIF records left out.
+        return withCount<Findings>(QT_TRANSLATE_N_NOOP("Findings", "%n records of other contests left out"),
+                                   count);
+    if (ofContests == 0 && count == 1)
         //: %n is the ADIF records left out (here 1).
         return withCount<Findings>(
-            count == 1 ? QT_TRANSLATE_N_NOOP("Findings", "%n record of another contest left out")
-                       //: %n is the ADIF records left out.
-                       : QT_TRANSLATE_N_NOOP("Findings", "%n records of other contests left out"),
-            count);
+            QT_TRANSLATE_N_NOOP("Findings", "%n record of a mode the contest does not have left out"), count);
     if (ofContests == 0)
+        //: %n is the ADIF records left out.
         return withCount<Findings>(
-            count == 1
-                //: %n is the ADIF records left out (here 1).
-                ? QT_TRANSLATE_N_NOOP("Findings", "%n record of a mode the contest does not have left out")
-                //: %n is the ADIF records left out.
-                : QT_TRANSLATE_N_NOOP("Findings", "%n records of modes the contest does not have left out"),
-            count);
+            QT_TRANSLATE_N_NOOP("Findings", "%n records of modes the contest does not have left out"), count);
     //: %n is the ADIF records left out, %1 of them of other contests and %2 of modes the contest does not
     //: have.
     return withCount<Findings>(
@@ -178,6 +179,29 @@ QString recordsLeftOutWords(std::int64_t count, std::int64_t ofModes) {
                    "%n records left out: %1 of other contests, %2 of modes the contest does not have"),
                count)
         .arg(QString::number(ofContests), QString::number(ofModes));
+}
+
+// The fields of a Cabrillo QSO: line, `count` of them, fewer than a QSO has.
+QString shortQsoLineWords(std::int64_t count) {
+    if (count == 1)
+        //: %n is the fields of a Cabrillo QSO: line after the tag (here 1).
+        return withCount<Findings>(
+            QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n field, fewer than the 10 of a QSO"), count);
+    //: %n is the fields of a Cabrillo QSO: line after the tag.
+    return withCount<Findings>(
+        QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n fields, fewer than the 10 of a QSO"), count);
+}
+
+// The Cabrillo QSO: lines left out, `count` of them.
+QString qsosLeftOutWords(std::int64_t count) {
+    if (count == 1)
+        //: %n is the Cabrillo QSO: lines left out (here 1).
+        return withCount<Findings>(
+            QT_TRANSLATE_N_NOOP("Findings", "%n QSO line of a mode the contest does not have left out"),
+            count);
+    //: %n is the Cabrillo QSO: lines left out.
+    return withCount<Findings>(
+        QT_TRANSLATE_N_NOOP("Findings", "%n QSO lines of modes the contest does not have left out"), count);
 }
 
 QString platformText(const std::string& bytes) {
@@ -334,13 +358,7 @@ QString findingMessage(const Finding& finding) {
     case FindingKind::AdifRecordsLeftOut:
         return recordsLeftOutWords(finding.count, finding.modeCount);
     case FindingKind::CabrilloShortQsoLine:
-        //: %n is the fields of a Cabrillo QSO: line after the tag (here 1).
-        return withCount<Findings>(
-            finding.count == 1
-                ? QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n field, fewer than the 10 of a QSO")
-                //: %n is the fields of a Cabrillo QSO: line after the tag.
-                : QT_TRANSLATE_N_NOOP("Findings", "QSO: line has %n fields, fewer than the 10 of a QSO"),
-            finding.count);
+        return shortQsoLineWords(finding.count);
     case FindingKind::CabrilloLongValue:
         //: %1 is a value of a Cabrillo QSO: line; %n is how many characters its place in a QSO line holds.
         return withCount<Findings>(
@@ -349,13 +367,7 @@ QString findingMessage(const Finding& finding) {
                    finding.count)
             .arg(value);
     case FindingKind::CabrilloQsosLeftOut:
-        //: %n is the Cabrillo QSO: lines left out (here 1).
-        return withCount<Findings>(
-            finding.count == 1
-                ? QT_TRANSLATE_N_NOOP("Findings", "%n QSO line of a mode the contest does not have left out")
-                //: %n is the Cabrillo QSO: lines left out.
-                : QT_TRANSLATE_N_NOOP("Findings", "%n QSO lines of modes the contest does not have left out"),
-            finding.count);
+        return qsosLeftOutWords(finding.count);
     }
     return characters(finding.message);
 }

@@ -539,6 +539,16 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
         <extracomment>%1 is the file, %2 why it cannot be written.</extracomment>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>ADX files cannot be read: export the log as ADIF (.adi)</source>
+        <extracomment>ADX is ADIF&apos;s XML form; .adi is the file name extension of ADIF&apos;s text form.</extracomment>
+        <translation>Nie można odczytać pliku ADX: wyeksportuj log jako ADIF (.adi)</translation>
+    </message>
+    <message>
+        <source>it is ADX, the XML form of ADIF</source>
+        <extracomment>Why a source is not read.</extracomment>
+        <translation>to ADX, postać XML formatu ADIF</translation>
+    </message>
 </context>
 <context>
     <name>Findings</name>
@@ -720,6 +730,161 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
         <source>the country file does not place %1</source>
         <extracomment>%1 is the worked call.</extracomment>
         <translation>plik krajów nie określa położenia %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record of another contest left out</source>
+        <extracomment>%n is the ADIF records left out (here 1).</extracomment>
+        <translation>
+            <numerusform>pominięto %n rekord z innych zawodów</numerusform>
+            <numerusform>pominięto %n rekord z innych zawodów</numerusform>
+            <numerusform>pominięto %n rekord z innych zawodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records of other contests left out</source>
+        <extracomment>%n is the ADIF records left out.</extracomment>
+        <translation>
+            <numerusform>pominięto %n rekord z innych zawodów</numerusform>
+            <numerusform>pominięto %n rekordy z innych zawodów</numerusform>
+            <numerusform>pominięto %n rekordów z innych zawodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record of a mode the contest does not have left out</source>
+        <extracomment>%n is the ADIF records left out (here 1).</extracomment>
+        <translation>
+            <numerusform>pominięto %n rekord w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekord w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekord w emisji, której nie ma w zawodach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records of modes the contest does not have left out</source>
+        <extracomment>%n is the ADIF records left out.</extracomment>
+        <translation>
+            <numerusform>pominięto %n rekord w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekordy w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekordów w emisjach, których nie ma w zawodach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records left out: %1 of other contests, %2 of modes the contest does not have</source>
+        <extracomment>%n is the ADIF records left out, %1 of them of other contests and %2 of modes the contest does not have.</extracomment>
+        <translation>
+            <numerusform>pominięto %n rekord: %1 z innych zawodów, %2 w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekordy: %1 z innych zawodów, %2 w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n rekordów: %1 z innych zawodów, %2 w emisjach, których nie ma w zawodach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no ADIF tag</source>
+        <extracomment>%1 is what stands in the ADIF file from a &quot;&lt;&quot; to where a tag would end.</extracomment>
+        <translation>&quot;%1&quot; nie jest znacznikiem ADIF</translation>
+    </message>
+    <message>
+        <source>tag &quot;%1&quot; runs past the end of the file</source>
+        <extracomment>%1 is the ADIF tag, such as &lt;CALL:2000&gt;, whose length runs past the end of the file.</extracomment>
+        <translation>znacznik &quot;%1&quot; sięga poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>record has no &lt;EOR&gt; before the end of the file: it is left out</source>
+        <extracomment>&lt;EOR&gt; is the ADIF tag that ends a record.</extracomment>
+        <translation>rekord nie ma &lt;EOR&gt; przed końcem pliku: pominięto go</translation>
+    </message>
+    <message>
+        <source>record has no CALL: it is left out</source>
+        <extracomment>CALL is the ADIF field of the worked call.</extracomment>
+        <translation>rekord nie ma pola CALL: pominięto go</translation>
+    </message>
+    <message>
+        <source>record has no %1</source>
+        <extracomment>%1 is the ADIF field (QSO_DATE, TIME_ON, MODE).</extracomment>
+        <translation>rekord nie ma pola %1</translation>
+    </message>
+    <message>
+        <source>record has neither FREQ nor BAND</source>
+        <extracomment>FREQ and BAND are ADIF fields.</extracomment>
+        <translation>rekord nie ma ani pola FREQ, ani BAND</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not in YYYYMMDD form</source>
+        <extracomment>%1 is the ADIF field (QSO_DATE), %2 its value; YYYYMMDD is ADIF&apos;s form of a date.</extracomment>
+        <translation>%1 &quot;%2&quot; nie ma postaci RRRRMMDD</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not in HHMM or HHMMSS form</source>
+        <extracomment>%1 is the ADIF field (TIME_ON), %2 its value; HHMM and HHMMSS are ADIF&apos;s forms of a time.</extracomment>
+        <translation>%1 &quot;%2&quot; nie ma postaci GGMM ani GGMMSS</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number of MHz below 100</source>
+        <extracomment>%1 is the ADIF field (FREQ), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; nie jest liczbą MHz poniżej 100</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no band below 100 MHz</source>
+        <extracomment>%1 is the ADIF field (BAND), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; nie jest pasmem poniżej 100 MHz</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a report of two or three digits</source>
+        <extracomment>%1 is the ADIF field (RST_SENT, RST_RCVD), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; nie jest raportem z dwóch lub trzech cyfr</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a serial number of 1 to 6 letters and digits</source>
+        <extracomment>%1 is the ADIF field of the serial number sent (STX, STX_STRING), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; nie jest numerem kolejnym z 1 do 6 liter i cyfr</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than 5 characters</source>
+        <extracomment>%1 is the ADIF field of the received exchange (SRX_STRING, SRX, STATE), %2 its value.</extracomment>
+        <translation>%1 &quot;%2&quot; ma więcej niż 5 znaków</translation>
+    </message>
+    <message numerus="yes">
+        <source>QSO: line has %n field, fewer than the 10 of a QSO</source>
+        <extracomment>%n is the fields of a Cabrillo QSO: line after the tag (here 1).</extracomment>
+        <translation>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>QSO: line has %n fields, fewer than the 10 of a QSO</source>
+        <extracomment>%n is the fields of a Cabrillo QSO: line after the tag.</extracomment>
+        <translation>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pola, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz &quot;QSO:&quot; ma %n pól, mniej niż 10 pól łączności</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>value &quot;%1&quot; is longer than the %n characters its field holds</source>
+        <extracomment>%1 is a value of a Cabrillo QSO: line; %n is how many characters its place in a QSO line holds.</extracomment>
+        <translation>
+            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znak, który mieści jej pole</numerusform>
+            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znaki, które mieści jej pole</numerusform>
+            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znaków, które mieści jej pole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSO line of a mode the contest does not have left out</source>
+        <extracomment>%n is the Cabrillo QSO: lines left out (here 1).</extracomment>
+        <translation>
+            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSO lines of modes the contest does not have left out</source>
+        <extracomment>%n is the Cabrillo QSO: lines left out.</extracomment>
+        <translation>
+            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersze &quot;QSO:&quot; w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wierszy &quot;QSO:&quot; w emisjach, których nie ma w zawodach</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -556,16 +556,13 @@ constexpr std::array<BandEdge, 17> kBandEdges = {{
     {"4M", 70000},
 }};
 
-// The contest's bands start where its own table says.
+// The contest's six bands start where its own table says.
 static_assert([] {
     for (const ContestBandInfo& info : kContestBands) {
-        bool found = false;
-        for (const BandEdge& edge : kBandEdges) {
-            if (edge.lowKHz == info.lowKHz)
-                found = edge.name.size() == info.name.size() && edge.name.substr(0, edge.name.size() - 1) ==
-                                                                    info.name.substr(0, info.name.size() - 1);
-        }
-        if (!found)
+        const std::string_view metres = info.name.substr(0, info.name.size() - 1); // "160" of "160m"
+        if (std::none_of(kBandEdges.begin(), kBandEdges.end(), [&](const BandEdge& edge) {
+                return edge.lowKHz == info.lowKHz && edge.name.substr(0, edge.name.size() - 1) == metres;
+            }))
             return false;
     }
     return true;

@@ -92,6 +92,83 @@ std::vector<quenlo::Finding> everyKindOfFinding(const QString& folder) {
     return findings;
 }
 
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("Cannot write %s", qPrintable(path));
+}
+
+// One ADIF record of the given fields (name, value), ended by <EOR>.
+QByteArray adifRecord(std::initializer_list<std::pair<const char*, QByteArray>> fields) {
+    QByteArray text;
+    for (const auto& [name, value] : fields)
+        text += "<" + QByteArray(name) + ":" + QByteArray::number(value.size()) + ">" + value;
+    return text + "<EOR>\r\n";
+}
+
+// Every kind of finding of the readers of other sources, from an ADIF file and a Cabrillo log
+// of each fault, the records and QSO: lines left out in each of their wordings.
+std::vector<quenlo::Finding> everyReaderFinding(const QString& folder) {
+    std::vector<quenlo::Finding> findings;
+    const auto keep = [&](const quenlo::Finding& finding) { findings.push_back(finding); };
+    const auto readAll = [&](auto& reader) {
+        do {
+            (void)reader.readLine(keep);
+        } while (!reader.atEnd());
+        reader.finish(keep);
+    };
+    const QByteArray good = adifRecord({{"CALL", "QQ1AAA"},
+                                        {"QSO_DATE", "20040404"},
+                                        {"TIME_ON", "0712"},
+                                        {"FREQ", "7.085"},
+                                        {"MODE", "SSB"},
+                                        {"SRX_STRING", "057"}});
+    const QByteArray adifs[] = {
+        "<EOH>\r\n" + good +
+            adifRecord({{"CALL", "QQ2AAA"},
+                        {"QSO_DATE", "2004-04-04"},
+                        {"TIME_ON", "7:12"},
+                        {"FREQ", "7,085"},
+                        {"BAND", "2m"},
+                        {"STX", "1-5"},
+                        {"RST_SENT", "5NN"},
+                        {"SRX_STRING", "123456"}}) +
+            "<CALL 6>" + adifRecord({{"MODE", "CW"}}) + adifRecord({{"CALL", "QQ3AAA"}}) +
+            adifRecord({{"CALL", "QQ4AAA"}, {"MODE", "FT8"}}) + "<CALL:6>QQ5AAA<QSO_DATE:8>2004",
+        good + adifRecord({{"CALL", "QQ6AAA"}, {"MODE", "FT8"}, {"CONTEST_ID", "SPDX"}}) +
+            adifRecord({{"CALL", "QQ7AAA"}, {"CONTEST_ID", "CQ-WW-SSB"}}) + "<CALL:6>QQ8AAA",
+        adifRecord({{"CALL", "QQ1AAA"},
+                    {"QSO_DATE", "20040404"},
+                    {"TIME_ON", "0712"},
+                    {"FREQ", "7.085"},
+                    {"MODE", "SSB"},
+                    {"SRX_STRING", "057"},
+                    {"CONTEST_ID", "SPDX"}}) +
+            adifRecord({{"CALL", "QQ9AAA"}, {"CONTEST_ID", "CQ-WW-SSB"}}),
+        good + adifRecord({{"CALL", "QQ9AAA"}, {"CONTEST_ID", "CQ-WW-SSB"}}),
+        good + adifRecord({{"CALL", "QQ9AAA"}, {"MODE", "FT8"}}) +
+            adifRecord({{"CALL", "QQ9AAB"}, {"MODE", "FT4"}}),
+    };
+    const QString adif = QDir(folder).filePath("log.adi");
+    for (const QByteArray& text : adifs) {
+        writeFile(adif, text);
+        quenlo::AdifReader reader(QFile::encodeName(adif).toStdString(), quenlo::ModeChoice::Mixed);
+        readAll(reader);
+    }
+    const QString cabrillo = QDir(folder).filePath("log.cbr");
+    writeFile(cabrillo, "START-OF-LOG: 3.0\r\n"
+                        "QSO: 7085 PH 2004-04-04 0712 DL1ZZZ 59 157\r\n"
+                        "QSO: 7085\r\n"
+                        "QSO: 7085.5 PH 2004-04-04 0712 DL1ZZZ 59 157 QQ1AAA 59 057\r\n"
+                        "QSO: 7085 RY 2004-04-04 0712 DL1ZZZ 599 157 QQ1AAA 599 057\r\n"
+                        "QSO: 7085 CW 2004-04-04 0712 DL1ZZZ 599 157 QQ1AAA 599 057\r\n");
+    for (const quenlo::ModeChoice mode : {quenlo::ModeChoice::Mixed, quenlo::ModeChoice::RTTY}) {
+        quenlo::CabrilloReader reader(QFile::encodeName(cabrillo).toStdString(), mode);
+        readAll(reader);
+    }
+    return findings;
+}
+
 // A QSO line's reasons, with their values.
 quenlo::QsoReasons reasons(std::initializer_list<quenlo::Reason> which, quenlo::QsoReasons qso = {}) {
     for (const quenlo::Reason reason : which)
@@ -120,6 +197,7 @@ class TestEngineTexts : public QObject {
 private slots:
     void english_isTheEnginesOwnForEveryRule();
     void english_isTheEnginesOwnForEveryKindOfFinding();
+    void english_isTheEnginesOwnForEveryReaderFinding();
     void english_isTheEnginesOwnForEveryScoreReason();
     void english_isTheEnginesOwnForEveryFailure();
     void english_isTheEnginesOwnForEveryReason();
@@ -128,6 +206,7 @@ private slots:
     void polish_countsInPolishPluralForms();
     void polish_failuresKeepThePathAndTheSystemsWords();
     void polish_reasonsOfAPreviewLine();
+    void polish_readerFindingsNameTheSourcesFields();
 };
 
 void TestEngineTexts::english_isTheEnginesOwnForEveryRule() {
@@ -187,6 +266,27 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryKindOfFinding() {
              QString("CW is no mode of this entry"));
 }
 
+void TestEngineTexts::english_isTheEnginesOwnForEveryReaderFinding() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSet<quenlo::FindingKind> seen;
+    QSet<QString> leftOutWordings;
+    for (const quenlo::Finding& finding : everyReaderFinding(dir.path())) {
+        QCOMPARE(quenlo::text::findingMessage(finding),
+                 quenlo::text::fromWindows1250(QByteArray::fromStdString(finding.message)));
+        seen.insert(finding.kind);
+        if (finding.kind == quenlo::FindingKind::AdifRecordsLeftOut ||
+            finding.kind == quenlo::FindingKind::CabrilloQsosLeftOut ||
+            finding.kind == quenlo::FindingKind::CabrilloShortQsoLine)
+            leftOutWordings.insert(QString::fromStdString(finding.message));
+    }
+    constexpr auto kFirst = static_cast<qsizetype>(quenlo::FindingKind::AdifNoTag);
+    constexpr auto kLast = static_cast<qsizetype>(quenlo::FindingKind::CabrilloQsosLeftOut);
+    QCOMPARE(seen.size(), kLast - kFirst + 1);
+    // Each wording of a count, one and many, and of the records left out for either reason or both.
+    QCOMPARE(leftOutWordings.size(), 9);
+}
+
 void TestEngineTexts::english_isTheEnginesOwnForEveryScoreReason() {
     for (const quenlo::ScoreNotComputed why :
          {quenlo::ScoreNotComputed::NoCountryFile, quenlo::ScoreNotComputed::RttyNoCountryFile,
@@ -218,6 +318,7 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryFailure() {
         IoError(IoFailure::InvalidCountryFile, IoError(IoFailure::FileNotFound, FileAction::Read, path,
                                                        IoCause::SystemWords, 2, "No such file or directory")),
         IoError("Cannot open file /logi/sq0qqq.cbr"),
+        quenlo::adxRefusal(path),
     };
     for (const IoError& failure : failures) {
         QCOMPARE(quenlo::text::failureDescription(failure), QString::fromLocal8Bit(failure.what()));
@@ -354,6 +455,29 @@ void TestEngineTexts::polish_reasonsOfAPreviewLine() {
              QString("duplikat wiersza 12\n"
                      "wymiana \"9 K\" od SP5ABC nie jest literą województwa\n"
                      "regulamin nie przyznaje punktów: łączność między dwiema stacjami krajowymi"));
+}
+
+void TestEngineTexts::polish_readerFindingsNameTheSourcesFields() {
+    const quenlo::text::Translations translations(kPolish, QStringLiteral(QUENLO_TRANSLATIONS));
+    quenlo::Finding date = finding(quenlo::FindingKind::AdifBadDate, "2004-04-04");
+    date.field = "QSO_DATE";
+    QCOMPARE(quenlo::text::findingMessage(date), QString("QSO_DATE \"2004-04-04\" nie ma postaci RRRRMMDD"));
+    quenlo::Finding leftOut = finding(quenlo::FindingKind::AdifRecordsLeftOut, {}, 412);
+    leftOut.modeCount = 11;
+    QCOMPARE(
+        quenlo::text::findingMessage(leftOut),
+        QString("pominięto 412 rekordów: 401 z innych zawodów, 11 w emisjach, których nie ma w zawodach"));
+    QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::AdifRecordsLeftOut, {}, 22)),
+             QString("pominięto 22 rekordy z innych zawodów"));
+    QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::CabrilloShortQsoLine, {}, 5)),
+             QString("wiersz \"QSO:\" ma 5 pól, mniej niż 10 pól łączności"));
+    QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::CabrilloLongValue, "7085.5", 3)),
+             QString("wartość \"7085.5\" jest dłuższa niż 3 znaki, które mieści jej pole"));
+    const quenlo::IoError adx = quenlo::adxRefusal("/logi/log.adx");
+    QCOMPARE(quenlo::text::failureDescription(adx),
+             QString("Nie można odczytać pliku ADX: wyeksportuj log jako ADIF (.adi)"));
+    QCOMPARE(quenlo::text::failureDetail(adx),
+             QString("Nie można odczytać /logi/log.adx: to ADX, postać XML formatu ADIF"));
 }
 
 QTEST_GUILESS_MAIN(TestEngineTexts)
