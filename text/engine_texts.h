@@ -20,7 +20,7 @@
 namespace quenlo::text {
 
 // The message of the rule that `problem` reports ("\n" breaks its lines), with the value it
-// quotes, and the caption of its box.
+// quotes (a path in the platform's form), and the caption of its box.
 [[nodiscard]] QString entryProblemMessage(const EntryProblem& problem);
 [[nodiscard]] QString entryProblemCaption(const EntryProblem& problem);
 
@@ -39,9 +39,9 @@ namespace quenlo::text {
 [[nodiscard]] QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall);
 
 // A failure's description, without its full stop, and the line that names the file and the
-// cause (empty when there is none). The path and the system's own words are the platform's
-// bytes as they are; a failure in the thrower's own words, and any other exception, keep
-// their words.
+// cause (empty when there is none). The path is shown in the platform's form (shownPath), the
+// system's own words as the platform's bytes give them; a failure in the thrower's own words,
+// and any other exception, keep their words.
 [[nodiscard]] QString failureDescription(const std::exception& failure);
 [[nodiscard]] QString failureDetail(const std::exception& failure);
 

@@ -10,13 +10,6 @@
 </translation>
     </message>
     <message>
-        <source>%1.
-%2</source>
-        <extracomment>An I/O failure: %1 is the description of what failed, %2 names the file and the cause.</extracomment>
-        <translation>%1.
-%2</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>An I/O failure: %1 is the description of what failed.</extracomment>
         <translation>%1.</translation>
@@ -399,6 +392,11 @@ sprawdzania, log, którego nie można zapisać, albo wyjście, którego nie moż
         <source>scores nothing: %1</source>
         <extracomment>quenlo-convert --explain: %1 is every reason a QSO line scores nothing for.</extracomment>
         <translation>nie daje punktów: %1</translation>
+    </message>
+    <message>
+        <source>The listing changed while quenlo-convert was checking it: run it again</source>
+        <extracomment>A terminal has no Convert button to press again.</extracomment>
+        <translation>Listing zmienił się, gdy quenlo-convert go sprawdzał: uruchom go ponownie</translation>
     </message>
 </context>
 <context>
@@ -886,10 +884,6 @@ Więcej informacji: &apos;quenlo --help&apos;.
         <translation>Przekształca listing ASCII programu logującego w log Cabrillo dla zawodów SPDX Contest.</translation>
     </message>
     <message>
-        <source>Display this help and exit.</source>
-        <translation>Wyświetl tę pomoc i zakończ.</translation>
-    </message>
-    <message>
         <source>Forget the station data kept from earlier conversions, then start as on the first launch.</source>
         <translation>Zapomnij dane stacji zachowane z wcześniejszych konwersji i uruchom jak za pierwszym razem.</translation>
     </message>
@@ -911,6 +905,19 @@ Więcej informacji: &apos;quenlo --help&apos;.
 </source>
         <translation>quenlo: brak ekranu: Quenlo wymaga sesji graficznej (albo uruchom je przez xvfb-run)
 </translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetl tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetl wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Usage: quenlo [options] [FILE]</source>
+        <extracomment>The help&apos;s first line; &quot;Usage:&quot; and &quot;[options]&quot; as Qt&apos;s own help says them, FILE as the argument&apos;s name.</extracomment>
+        <translation>Sposób użycia: quenlo [opcje] [PLIK]</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1264,11 @@ Convert anyway writes CLAIMED-SCORE: %3, as the claimed score field stands. Canc
         <extracomment>%1 is the QSO&apos;s line in the listing, %2 its reasons, one a line.</extracomment>
         <translation>Wiersz %1 listingu nie daje punktów:
 %2</translation>
+    </message>
+    <message>
+        <source>The chosen country file %1 is gone: Convert will use no country file</source>
+        <extracomment>%1 is the path of the chosen country file, which is no longer there.</extracomment>
+        <translation>Wybranego pliku krajów %1 już nie ma: „Konwertuj” nie użyje żadnego pliku krajów</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,9 @@ using quenlo::test::withoutSystemWords;
 // The test's own country file, which a home station's score reads on every system.
 const QString kCountryFile = QStringLiteral(QUENLO_TEST_DATA "/cty_fixture.csv");
 
-const QString kFolderAsListing =
-    "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: not a regular file\n";
+// One line, the one that explains: the window's box puts "File access denied." before it,
+// which on a terminal reads as a permission refused.
+const QString kFolderAsListing = "quenlo-convert: Could not read %D: not a regular file\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -230,8 +231,7 @@ void TestQuenloConvert::commandLine_data() {
         << "" << QStringList{};
     QTest::newRow("check alone, listing that does not exist")
         << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
-        << "quenlo-convert: File not found.\n"
-           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
+        << "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
     QTest::newRow("check alone, folder as listing")
         << "home_phone.txt" << QStringList{"--check", "%D"} << 3 << "" << kFolderAsListing << QStringList{};
@@ -335,8 +335,7 @@ void TestQuenloConvert::commandLine_data() {
         << QStringList{};
     QTest::newRow("listing that does not exist")
         << "home_phone.txt" << station + QStringList{"%D/absent.txt"} << 3 << ""
-        << "quenlo-convert: File not found.\n"
-           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
+        << "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
     QTest::newRow("folder as listing")
         << "home_phone.txt" << station + QStringList{"%D"} << 3 << "" << kFolderAsListing << QStringList{};
@@ -417,9 +416,7 @@ void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
     if (outcome.exitCode == kCannotDropPrivileges)
         QSKIP("Running as root and cannot become an unprivileged user");
     QCOMPARE(QString::fromUtf8(outcome.err),
-             QString("quenlo-convert: File access denied.\nquenlo-convert: Could not "
-                     "write %1/sq0qqq.cbr: Permission denied\n")
-                 .arg(folder));
+             QString("quenlo-convert: Could not write %1/sq0qqq.cbr: Permission denied\n").arg(folder));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"home_phone.txt"});
@@ -436,9 +433,7 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
                                                               QFile::ExeOwner | QFile::ReadOther |
                                                               QFile::WriteOther | QFile::ExeOther));
     QVERIFY(QFile::setPermissions(listing, QFile::WriteOwner));
-    const QString expected = QString("quenlo-convert: File access denied.\n"
-                                     "quenlo-convert: Could not read %1: Permission denied\n")
-                                 .arg(listing);
+    const QString expected = QString("quenlo-convert: Could not read %1: Permission denied\n").arg(listing);
     for (const QStringList& arguments :
          {QStringList{"--check", listing},
           QStringList{"--call", "qq1x", "--name", "y", "--street", "z", listing}}) {
@@ -464,16 +459,12 @@ void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
             QStringList arguments;
             QString err;
         } runs[] = {
-            {"check",
-             {"--check", file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
+            {"check", {"--check", file.path}, "quenlo-convert: " + refused},
             {"summary",
              {"--summary", "--call", "DL1ABC", "--mode", "mixed", file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
-            {"conversion", entry + QStringList{file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
-            {"country file", entry + QStringList{"--cty", file.path, listing},
-             "quenlo-convert: Invalid country file.\nquenlo-convert: " + refused},
+             "quenlo-convert: " + refused},
+            {"conversion", entry + QStringList{file.path}, "quenlo-convert: " + refused},
+            {"country file", entry + QStringList{"--cty", file.path, listing}, "quenlo-convert: " + refused},
         };
         for (const auto& run : runs) {
             const Outcome outcome = runCli(run.arguments);
@@ -497,9 +488,8 @@ void TestQuenloConvert::countryFileOverItsSize_isRefusedAtOnceWithItsSize() {
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3'000'000'000));
     }
     const Outcome outcome = runCli({"--summary", "--call", "SP5ABC", "--cty", big, listing});
-    QCOMPARE(QString::fromUtf8(outcome.err),
-             "quenlo-convert: Invalid country file.\nquenlo-convert: Could not read " + big +
-                 ": 3000000000 bytes, more than a country file holds\n");
+    QCOMPARE(QString::fromUtf8(outcome.err), "quenlo-convert: Could not read " + big +
+                                                 ": 3000000000 bytes, more than a country file holds\n");
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
 }
@@ -539,8 +529,8 @@ void TestQuenloConvert::listingSavedWhileItIsRead_isNotConverted() {
           QStringList{"--call", "DL1ABC", "--name", "N", "--street", "S", listing}}) {
         const Outcome outcome = runCli(arguments);
         QCOMPARE(QString::fromUtf8(outcome.err),
-                 QString("quenlo-convert: The listing changed while Quenlo was checking it: press Convert "
-                         "again.\n"));
+                 QString("quenlo-convert: The listing changed while quenlo-convert was checking it: run "
+                         "it again\n"));
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(outcome.exitCode, 3);
     }
@@ -645,11 +635,8 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
     QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::ReadOther));
     const Outcome outcome = runCli({"--call", "qq1x", "--name", "y", "--street", "z", listing});
     QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(
-        withoutSystemWords(QString::fromUtf8(outcome.err)),
-        withoutSystemWords(QString("quenlo-convert: File access denied.\nquenlo-convert: Could not write "
-                                   "%1: Permission denied\n")
-                               .arg(log)));
+    QCOMPARE(withoutSystemWords(QString::fromUtf8(outcome.err)),
+             withoutSystemWords(QString("quenlo-convert: Could not write %1: Permission denied\n").arg(log)));
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files),
@@ -730,8 +717,7 @@ void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
     QCOMPARE(outcome.exitCode, 0);
     outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", m_dir->filePath("absent.csv"), path});
     QCOMPARE(outcome.out, QByteArray());
-    QVERIFY2(outcome.err.startsWith("quenlo-convert: Invalid country file.\nquenlo-convert: Could not read "),
-             outcome.err.constData());
+    QVERIFY2(outcome.err.startsWith("quenlo-convert: Could not read "), outcome.err.constData());
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files), QStringList());
 
@@ -904,14 +890,11 @@ void TestQuenloConvert::locale_choosesTheLanguageAsGnuToolsDo() {
     QCOMPARE(QString::fromUtf8(outcome.err).section('\n', 0, 0),
              polish ? QString("quenlo-convert: Nieznana opcja \"colour\".")
                     : QString("quenlo-convert: Unknown option 'colour'."));
-    // An I/O failure: its description, and the file named with the reason.
+    // An I/O failure: the file named with the reason.
     outcome = runCli({"--check", "absent.txt"}, false, locale);
     QCOMPARE(outcome.exitCode, 3);
-    QVERIFY2(outcome.err.startsWith(polish
-                                        ? "quenlo-convert: Nie znaleziono pliku.\nquenlo-convert: Nie można "
-                                          "odczytać absent.txt: "
-                                        : "quenlo-convert: File not found.\nquenlo-convert: Could not read "
-                                          "absent.txt: "),
+    QVERIFY2(outcome.err.startsWith(polish ? "quenlo-convert: Nie można odczytać absent.txt: "
+                                           : "quenlo-convert: Could not read absent.txt: "),
              outcome.err.constData());
     outcome = runCli({"--help"}, false, locale);
     QVERIFY2(outcome.out.startsWith(polish ? "Sposób użycia: quenlo-convert [opcje] LISTING\n"

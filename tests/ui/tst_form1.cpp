@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -70,7 +71,7 @@ private slots:
     void layout_controlsStandWhereDesigned();
     void layout_noCaptionIsClipped();
     void layout_markedFieldsStandOut();
-    void layout_progressBarFollowsBottomEdgeOnResize();
+    void size_isTheDesignedOneAndCannotChange();
     void picture_jpegLoadsFromResource();
     void provinceSelector_holdsSixteenPolishItems();
     void provinceSelector_startsEmptyWithAGreyPlaceholder();
@@ -92,7 +93,7 @@ private slots:
     void gatherEntry_eachBandBoxMarksItsOwnBand();
     void gatherEntry_soapboxLinesAreTheDisplayedLines();
 
-    void browse_confirmedPathEntersUnchangedAndIsRemembered();
+    void browse_confirmedPathEntersAndIsRemembered();
     void browse_cancelLeavesFieldAsItWas();
     void info_showsHelpTextInSevenLines();
     void exit_endsTheProgramWhilePreviewIsOpen_data();
@@ -270,11 +271,19 @@ void TestForm1::layout_markedFieldsStandOut() {
     QCOMPARE(m_form->font().pixelSize(), 11);
 }
 
-void TestForm1::layout_progressBarFollowsBottomEdgeOnResize() {
-    m_form->show();
-    m_form->resize(700, 500);
-    QCOMPARE(child<QProgressBar>("ProgressBar1")->geometry(), QRect(0, 489, 700, 11));
-    QCOMPARE(child<QPushButton>("Button1")->geometry(), QRect(440, 368, 113, 25));
+// The controls stand where the design puts them: a larger window would add an empty area,
+// a smaller one cut them off.
+void TestForm1::size_isTheDesignedOneAndCannotChange() {
+    showAndActivate();
+    QCOMPARE(m_form->minimumSize(), QSize(575, 418));
+    QCOMPARE(m_form->maximumSize(), QSize(575, 418));
+    for (const QSize asked : {QSize(700, 500), QSize(400, 300)}) {
+        m_form->resize(asked);
+        QCOMPARE(m_form->size(), QSize(575, 418));
+    }
+    QCOMPARE(child<QProgressBar>("ProgressBar1")->geometry(), QRect(0, 407, 575, 11));
+    // Windows draws the frame of a window that cannot be resized, with no maximize button.
+    QVERIFY(m_form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
 }
 
 void TestForm1::picture_jpegLoadsFromResource() {
@@ -575,10 +584,11 @@ void TestForm1::gatherEntry_soapboxLinesAreTheDisplayedLines() {
     QCOMPARE(QString::fromStdString(rejoined), longLine);
 }
 
-void TestForm1::browse_confirmedPathEntersUnchangedAndIsRemembered() {
+void TestForm1::browse_confirmedPathEntersAndIsRemembered() {
     m_dialogs->fileAnswers = {QString("/home/op/Logs/SPDX.TXT")};
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-    QCOMPARE(child<QLineEdit>("Edit9")->text(), QString("/home/op/Logs/SPDX.TXT"));
+    // In the platform's form (tst_shown_paths), case and all.
+    QCOMPARE(child<QLineEdit>("Edit9")->text(), QDir::toNativeSeparators("/home/op/Logs/SPDX.TXT"));
     QCOMPARE(m_dialogs->fileDialogCalls.size(), 1);
     QCOMPARE(m_dialogs->fileDialogCalls[0].filters, QStringList({"TXT Files (*.TXT)", "All files (*)"}));
     QCOMPARE(m_dialogs->fileDialogCalls[0].lastFileName, QString());
@@ -586,7 +596,7 @@ void TestForm1::browse_confirmedPathEntersUnchangedAndIsRemembered() {
     m_dialogs->fileAnswers = {QString("/home/op/Logs/Other.txt")};
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(m_dialogs->fileDialogCalls[1].lastFileName, QString("/home/op/Logs/SPDX.TXT"));
-    QCOMPARE(child<QLineEdit>("Edit9")->text(), QString("/home/op/Logs/Other.txt"));
+    QCOMPARE(child<QLineEdit>("Edit9")->text(), QDir::toNativeSeparators("/home/op/Logs/Other.txt"));
 }
 
 void TestForm1::browse_cancelLeavesFieldAsItWas() {
