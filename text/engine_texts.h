@@ -4,7 +4,8 @@
 // The engine says what happened (the rule an entry breaks, a finding's kind and the values it
 // quotes, why a score is not computed) and words it in English itself; here the same
 // English, marked for translation, is what every other language translates. With no
-// translation each text is the engine's own, character for character.
+// translation each text is the engine's own, character for character, but for a path, which
+// is shown in the platform's form.
 
 #include "contest/contest_entry.h"
 #include "contest/contest_score.h"

@@ -882,8 +882,8 @@ void TestQuenloConvert::locale_choosesTheLanguageAsGnuToolsDo() {
     Outcome outcome = runCli({"--score", "12a", "--call", "DL1ABC", "spdx.txt"}, false, locale);
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(QString::fromUtf8(outcome.err),
-             polish ? QString("quenlo-convert: --score przyjmuje tylko cyfry, a nie '12a'\n"
-                              "Więcej informacji: 'quenlo-convert --help'.\n")
+             polish ? QString("quenlo-convert: --score przyjmuje tylko cyfry, a nie „12a”\n"
+                              "Więcej informacji: „quenlo-convert --help”.\n")
                     : QString("quenlo-convert: --score takes digits only, not '12a'\n"
                               "Try 'quenlo-convert --help' for more information.\n"));
     outcome = runCli({"--colour", "spdx.txt"}, false, locale);
@@ -940,7 +940,7 @@ void TestQuenloConvert::polish_writesTheSameLogAsEnglish() {
     // The finding in Polish words, the listing's own pieces as they are.
     if (quenlo::test::localeVariablesChooseTheLanguage())
         QCOMPARE(QString::fromUtf8(polish.err),
-                 path + ":3: wymiana \"R\" od QQ3CCC/P nie jest numerem kolejnym\n");
+                 path + ":3: wymiana „R” od QQ3CCC/P nie jest numerem kolejnym\n");
     QCOMPARE(polish.out, english.out);
     QCOMPARE(contentOf(QString::fromUtf8(polish.out.trimmed())), englishLog);
 }

@@ -221,10 +221,13 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryFailure() {
     };
     for (const IoError& failure : failures) {
         QCOMPARE(quenlo::text::failureDescription(failure), QString::fromLocal8Bit(failure.what()));
-        QCOMPARE(quenlo::text::failureDetail(failure), QString::fromLocal8Bit(failure.detail()));
+        // The path in the platform's form, with "\\" on Windows; here it holds the only "/".
+        QCOMPARE(quenlo::text::failureDetail(failure),
+                 QDir::toNativeSeparators(QString::fromLocal8Bit(failure.detail())));
     }
     QCOMPARE(quenlo::text::failureDetail(failures[6]),
-             QString("Could not read /logi/Łódź/cty.csv: 3000000000 bytes, more than a country file holds"));
+             QString("Could not read %1: 3000000000 bytes, more than a country file holds")
+                 .arg(QDir::toNativeSeparators("/logi/Łódź/cty.csv")));
 }
 
 void TestEngineTexts::english_isTheEnginesOwnForEveryReason() {
@@ -283,13 +286,14 @@ void TestEngineTexts::polish_quotesTheValuesInPolishWords() {
     const std::optional<quenlo::EntryProblem> problem =
         quenlo::validateEntry(entry, [](const std::string&) { return false; });
     QVERIFY(problem);
-    QCOMPARE(quenlo::text::entryProblemMessage(*problem), QString("Plik \"/logi/Łódź.txt\" nie istnieje!"));
+    QCOMPARE(quenlo::text::entryProblemMessage(*problem),
+             QString("Plik „%1” nie istnieje!").arg(QDir::toNativeSeparators("/logi/Łódź.txt")));
     QCOMPARE(quenlo::text::entryProblemCaption(*problem), QString("Błąd"));
 
     // The listing's own pieces stay as the listing has them, Windows-1250 letters and all.
     QCOMPARE(
         quenlo::text::findingMessage(finding(quenlo::FindingKind::NoProvinceLetter, "9 K", 0, "SP\xA3W")),
-        QString("wymiana \"9 K\" od SPŁW nie jest literą województwa"));
+        QString("wymiana „9 K” od SPŁW nie jest literą województwa"));
     QCOMPARE(quenlo::text::findingMessage(
                  finding(quenlo::FindingKind::BandOffEntry, "20m", 0, {}, "SO 40M PHONE")),
              QString("20m nie jest pasmem tego zgłoszenia (SO 40M PHONE)"));
@@ -301,13 +305,13 @@ void TestEngineTexts::polish_countsInPolishPluralForms_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("ctrlZ");
-    QTest::newRow("1") << 1 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 1 wiersza łączności"
+    QTest::newRow("1") << 1 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 1 wiersza łączności"
                        << "Ctrl-Z kończy tu dane: 1 niepusty wiersz po nim nie trafi do logu";
-    QTest::newRow("2") << 2 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 2 wierszy łączności"
+    QTest::newRow("2") << 2 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 2 wierszy łączności"
                        << "Ctrl-Z kończy tu dane: 2 niepuste wiersze po nim nie trafią do logu";
-    QTest::newRow("5") << 5 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 5 wierszy łączności"
+    QTest::newRow("5") << 5 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 5 wierszy łączności"
                        << "Ctrl-Z kończy tu dane: 5 niepustych wierszy po nim nie trafi do logu";
-    QTest::newRow("22") << 22 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 22 wierszy łączności"
+    QTest::newRow("22") << 22 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 22 wierszy łączności"
                         << "Ctrl-Z kończy tu dane: 22 niepuste wiersze po nim nie trafią do logu";
 }
 
@@ -352,7 +356,7 @@ void TestEngineTexts::polish_reasonsOfAPreviewLine() {
                  .rule = quenlo::NoPointsRule::BetweenHomeStations});
     QCOMPARE(quenlo::text::reasonsMessage(qso, quenlo::ReasonWords(false, "SO AB PHONE HP"), "\n"),
              QString("duplikat wiersza 12\n"
-                     "wymiana \"9 K\" od SP5ABC nie jest literą województwa\n"
+                     "wymiana „9 K” od SP5ABC nie jest literą województwa\n"
                      "regulamin nie przyznaje punktów: łączność między dwiema stacjami krajowymi"));
 }
 

@@ -178,11 +178,13 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("Edit3", "TForm1", "QLineEdit", {24, 152, 185, 21});
     row("Label7", "TForm1", "QLabel", {72, 176, 0, 13});
     row("Label11", "TForm1", "QLabel", {24, 196, 0, 13});
-    row("Edit4", "TForm1", "QLineEdit", {64, 192, 233, 21});
+    row("Edit4", "TForm1", "QLineEdit", {68, 192, 229, 21});
     row("Label12", "TForm1", "QLabel", {24, 220, 0, 13});
-    row("Edit5", "TForm1", "QLineEdit", {64, 216, 233, 21});
+    row("Edit5", "TForm1", "QLineEdit", {68, 216, 229, 21});
     row("Label13", "TForm1", "QLabel", {24, 244, 0, 13});
-    row("Edit6", "TForm1", "QLineEdit", {64, 240, 233, 21});
+    // Moved right from 64, narrowed to keep their right edge, so that "Country" does not touch
+    // its field.
+    row("Edit6", "TForm1", "QLineEdit", {68, 240, 229, 21});
     row("Label9", "TForm1", "QLabel", {24, 264, 0, 13});
     row("Edit8", "TForm1", "QLineEdit", {24, 280, 273, 21});
     row("Label10", "TForm1", "QLabel", {24, 304, 0, 13});
@@ -194,8 +196,10 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("Button4", "TForm1", "QPushButton", {312, 368, 113, 25});
     row("Button1", "TForm1", "QPushButton", {440, 368, 113, 25});
     row("ProgressBar1", "TForm1", "QProgressBar", {0, 407, 575, 11});
-    row("CheckBox7", "GroupBox1", "QCheckBox", {8, 16, 81, 17});
-    row("ComboBox4", "GroupBox1", "QComboBox", {88, 16, 145, 21});
+    // Widened from 81, and the selector moved right from 88 and narrowed to keep its right
+    // edge, for the Polish caption.
+    row("CheckBox7", "GroupBox1", "QCheckBox", {8, 16, 88, 17});
+    row("ComboBox4", "GroupBox1", "QComboBox", {96, 16, 137, 21});
     row("GroupBox4", "GroupBox1", "QGroupBox", {8, 40, 73, 57});
     row("RadioButton4", "GroupBox4", "QRadioButton", {8, 16, 49, 17});
     row("RadioButton5", "GroupBox4", "QRadioButton", {8, 32, 49, 17});
@@ -210,9 +214,11 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("RadioButton9", "GroupBox5", "QRadioButton", {8, 48, 57, 17});
     row("RadioButton6", "GroupBox5", "QRadioButton", {8, 72, 57, 17});
     row("GroupBox6", "GroupBox1", "QGroupBox", {88, 120, 145, 41});
-    row("RadioButton10", "GroupBox6", "QRadioButton", {8, 16, 49, 17});
-    row("RadioButton11", "GroupBox6", "QRadioButton", {46, 16, 57, 17});
-    row("RadioButton12", "GroupBox6", "QRadioButton", {94, 16, 49, 17});
+    // Moved from 8, 46 and 94 (the last widened from 49), so that "Three" keeps clear of the
+    // circle of "Single".
+    row("RadioButton10", "GroupBox6", "QRadioButton", {6, 16, 49, 17});
+    row("RadioButton11", "GroupBox6", "QRadioButton", {41, 16, 57, 17});
+    row("RadioButton12", "GroupBox6", "QRadioButton", {91, 16, 52, 17});
     row("CheckBox1", "GroupBox1", "QCheckBox", {88, 168, 50, 17});
     row("CheckBox2", "GroupBox1", "QCheckBox", {88, 184, 50, 17});
     row("CheckBox3", "GroupBox1", "QCheckBox", {136, 168, 50, 17});

@@ -218,7 +218,7 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay_data() {
         << "Unknown option 'bogus'" << kScriptLocale;
     QTest::newRow("two files, Polish desktop")
         << QStringList{"a", "b"} << 2 << "^$"
-        << "^quenlo: najwyżej jeden PLIK\\r?\\nWięcej informacji: 'quenlo --help'" << kPolishDesktop;
+        << "^quenlo: najwyżej jeden PLIK\\r?\\nWięcej informacji: „quenlo --help”" << kPolishDesktop;
     QTest::newRow("help, Polish desktop")
         << QStringList{"--help"} << 0
         << "^Sposób użycia: quenlo \\[opcje\\] \\[PLIK\\]\\r?\\n(.|\\n)*"
