@@ -139,7 +139,12 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryRule() {
     const auto check = [&](bool exists = true) {
         const std::optional<quenlo::EntryProblem> problem = problemOf(exists);
         QVERIFY(problem);
-        QCOMPARE(quenlo::text::entryProblemMessage(*problem), QString::fromLocal8Bit(problem->message));
+        // The engine's own words, a quoted path in the platform's form.
+        QString engines = QString::fromLocal8Bit(problem->message);
+        if (!problem->quoted.empty())
+            engines.replace(QString::fromLocal8Bit(problem->quoted),
+                            QDir::toNativeSeparators(QString::fromLocal8Bit(problem->quoted)));
+        QCOMPARE(quenlo::text::entryProblemMessage(*problem), engines);
         QCOMPARE(quenlo::text::entryProblemCaption(*problem), QString::fromLocal8Bit(problem->caption));
         seen.insert(problem->rule);
     };
@@ -333,7 +338,8 @@ void TestEngineTexts::polish_failuresKeepThePathAndTheSystemsWords() {
                                "No space left on device");
     QCOMPARE(quenlo::text::failureDescription(full), QString("Błąd wejścia-wyjścia 28"));
     QCOMPARE(quenlo::text::failureDetail(full),
-             QString("Nie można zapisać /logi/Łódź log/sq0qqq.cbr: No space left on device"));
+             QString("Nie można zapisać %1: No space left on device")
+                 .arg(QDir::toNativeSeparators("/logi/Łódź log/sq0qqq.cbr")));
     const quenlo::IoError pipe(quenlo::IoFailure::AccessDenied, quenlo::FileAction::Read, "/dev/fd/63",
                                quenlo::IoCause::NotRegularFile);
     QCOMPARE(quenlo::text::failureDescription(pipe), QString("Odmowa dostępu do pliku"));

@@ -213,9 +213,9 @@ void TestLanguages::polish_captionsAndTextsArePolish() {
                                                "/logi/sq0qqq.cbr", quenlo::IoCause::SystemWords, 28,
                                                "No space left on device"));
     QCOMPARE(dialogs.messages[2].caption, QString("Quenlo"));
-    QCOMPARE(
-        dialogs.messages[2].text,
-        QString("Błąd wejścia-wyjścia 28.\nNie można zapisać /logi/sq0qqq.cbr: No space left on device"));
+    QCOMPARE(dialogs.messages[2].text,
+             QString("Błąd wejścia-wyjścia 28.\nNie można zapisać %1: No space left on device")
+                 .arg(QDir::toNativeSeparators("/logi/sq0qqq.cbr")));
 
     TForm9 preview;
     const QStringList columns = {"Łączności", "Duplikaty", "Punkty", "Mnożniki"};

@@ -324,7 +324,8 @@ void TestOpenListing::program_withoutDisplayEndsWithOneLine() {
 
 void TestOpenListing::startUp_listingFillsSourceFieldAndNothingElse() {
     TForm1 designed(*m_dialogs);
-    designed.findChild<QLineEdit*>("Edit9")->setText(m_listing);
+    // The field shows the path as the operator would type it (tst_shown_paths).
+    designed.findChild<QLineEdit*>("Edit9")->setText(QDir::toNativeSeparators(m_listing));
 
     const quenlo::app::StartRequest request = quenlo::app::readCommandLine({"quenlo", m_listing});
     m_form->takeSourceFile(request.listing);

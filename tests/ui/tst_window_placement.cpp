@@ -8,6 +8,7 @@
 #include "fake_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -126,9 +127,14 @@ int main(int argc, char* argv[]) {
     if (!dir.isValid() || !screens.open(QIODevice::WriteOnly) || screens.write(kScreens) < 0)
         qFatal("Cannot write the screens' configuration");
     screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    // Named from its own folder: the platform's options are split at ":", which a Windows
+    // drive letter holds.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
+    QDir::setCurrent(before);
     TestWindowPlacement test;
     return QTest::qExec(&test, argc, argv);
 }
