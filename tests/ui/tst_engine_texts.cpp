@@ -343,8 +343,8 @@ void TestEngineTexts::polish_failuresKeepThePathAndTheSystemsWords() {
     const quenlo::IoError pipe(quenlo::IoFailure::AccessDenied, quenlo::FileAction::Read, "/dev/fd/63",
                                quenlo::IoCause::NotRegularFile);
     QCOMPARE(quenlo::text::failureDescription(pipe), QString("Odmowa dostępu do pliku"));
-    QCOMPARE(quenlo::text::failureDetail(pipe),
-             QString("Nie można odczytać /dev/fd/63: to nie jest zwykły plik"));
+    QCOMPARE(quenlo::text::failureDetail(pipe), QString("Nie można odczytać %1: to nie jest zwykły plik")
+                                                    .arg(QDir::toNativeSeparators("/dev/fd/63")));
     const quenlo::IoError big(quenlo::IoFailure::InvalidCountryFile, quenlo::FileAction::Read, "big.csv",
                               quenlo::IoCause::CountryFileTooBig, 0, {}, 3000000002);
     QCOMPARE(quenlo::text::failureDetail(big),
