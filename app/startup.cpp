@@ -45,11 +45,14 @@ StartRequest readCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(
         Texts::tr("Converts a contest logger's ASCII listing into a Cabrillo log for the SPDX Contest."));
     // Not addHelpOption: its --help-all is only answered by QCommandLineParser::process,
-    // which ends the program itself and so cannot be tested.
+    // which ends the program itself and so cannot be tested. Nor addVersionOption: its text
+    // is Qt's, in another voice than the options' own, quenlo-convert's included.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Texts::tr("Display this help and exit."));
+                                  Texts::tr("Show this help and exit."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     Texts::tr("Show the version and exit."));
+    parser.addOption(version);
     const QCommandLineOption fresh(QStringLiteral("fresh"),
                                    Texts::tr("Forget the station data kept from earlier conversions, then "
                                              "start as on the first launch."));
@@ -61,8 +64,15 @@ StartRequest readCommandLine(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help))
-        return {.listing = {}, .exitCode = 0, .message = parser.helpText()};
+    if (parser.isSet(help)) {
+        // Named as typed at a prompt, not by the path it was started from.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     //: The help's first line; "Usage:" and "[options]" as Qt's own help says them,
+                     //: FILE as the argument's name.
+                     Texts::tr("Usage: quenlo [options] [FILE]"));
+        return {.listing = {}, .exitCode = 0, .message = text};
+    }
     if (parser.isSet(version))
         return {.listing = {}, .exitCode = 0, .message = QStringLiteral("quenlo " QUENLO_VERSION "\n")};
 

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "convert_command.h"
 #include "engine_texts.h"
+#include "shown_path.h"
 #include "translations.h"
 #include "windows1250.h"
 
@@ -28,6 +29,18 @@ void noteOutputError() {
 void appendForTerminal(std::string& out, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The listing as each finding and explanation names it, in the platform's form: worked out
+// once for the listing, not again for each of a million findings.
+const std::string& shownListing(const std::string& listing) {
+    static std::string given;
+    static std::string shown;
+    if (listing != given || shown.empty()) {
+        given = listing;
+        shown = text::shownPathBytes(listing);
+    }
+    return shown;
 }
 
 } // namespace
@@ -61,16 +74,24 @@ int usageError(const QString& message) {
 }
 
 int ioFailure(const std::exception& failure) {
-    const QString description = text::failureDescription(failure);
-    const QString detail = text::failureDetail(failure);
-    const QString message =
-        !detail.isEmpty()
-            //: An I/O failure: %1 is the description of what failed, %2 names the file and the cause.
-            ? ConvertCommand::tr("%1.\n%2").arg(description, detail)
-            //: An I/O failure: %1 is the description of what failed.
-            : ConvertCommand::tr("%1.").arg(description);
+    // The line that names the file and the cause says it all; the window's box puts the
+    // design's description before it ("File access denied."), which on a terminal reads as
+    // another failure, a permission refused, where a folder was named.
+    QString message = text::failureDetail(failure);
+    const auto* ioError = dynamic_cast<const IoError*>(&failure);
+    if (message.isEmpty() && ioError && ioError->failure() == IoFailure::ListingChanged)
+        //: A terminal has no Convert button to press again.
+        message =
+            ConvertCommand::tr("The listing changed while quenlo-convert was checking it: run it again");
+    else if (message.isEmpty())
+        //: An I/O failure: %1 is the description of what failed.
+        message = ConvertCommand::tr("%1.").arg(text::failureDescription(failure));
     printError(message.toLocal8Bit().toStdString());
     return kIoFailure;
+}
+
+void printWrittenPath(const std::string& path) {
+    writeBytes(stdout, text::shownPathBytes(path) + "\n");
 }
 
 int finishOutput(int exitCode) {
@@ -91,7 +112,7 @@ int finishOutput(int exitCode) {
 }
 
 void printFinding(const std::string& listing, const Finding& finding, std::string& out, std::FILE* stream) {
-    out.assign(listing);
+    out.assign(shownListing(listing));
     out += ':';
     out += std::to_string(finding.line);
     out += ": ";
@@ -120,7 +141,7 @@ void printExplanation(const std::string& listing, const UnscoredQsos& unscored, 
     //: Between the reasons of one QSO line in quenlo-convert --explain.
     const QString separator = ConvertCommand::tr("; ");
     unscored.forEachUnscoredReasons([&](std::int64_t line, const QsoReasons& reasons) {
-        out.assign(listing);
+        out.assign(shownListing(listing));
         out += ':';
         out += std::to_string(line);
         out += ": ";

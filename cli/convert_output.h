@@ -25,15 +25,19 @@ void printError(std::string_view message);
 // The message and the way to --help on stderr; returns kUsage.
 [[nodiscard]] int usageError(const QString& message);
 
-// The failure's description as the window's error box shows it, with its full stop, and the
-// line that names the file and the cause; returns kIoFailure.
+// The line that names the file and the cause of the failure, or where there is none its
+// description as the window's error box shows it, with its full stop; returns kIoFailure.
 [[nodiscard]] int ioFailure(const std::exception& failure);
+
+// The path of the written log on stdout, in the platform's form, one line.
+void printWrittenPath(const std::string& path);
 
 // Whatever stdio still holds goes out now; a failure of it, or of any write before, makes
 // the run an I/O failure, reported as the GNU tools report it.
 [[nodiscard]] int finishOutput(int exitCode);
 
-// A finding as one line "LISTING:LINE: message" on `stream`; `out` is reused for every line.
+// A finding as one line "LISTING:LINE: message" on `stream`, the listing in the platform's
+// form; `out` is reused for every line.
 void printFinding(const std::string& listing, const Finding& finding, std::string& out, std::FILE* stream);
 
 // Why the score is not computed, in the user's language: the engine's reason, and the

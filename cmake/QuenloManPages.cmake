@@ -23,14 +23,19 @@ function(quenlo_compress_at_build_time file out_var)
   set(${out_var} "${compressed}" PARENT_SCOPE)
 endfunction()
 
-# quenlo_install_man_page(<file>)
+# quenlo_install_man_page(<file> [LANGUAGE <language>])
 # Installs a roff man page, compressed, into the section its name ends in (quenlo.1 goes
-# to man1).
+# to man1); one in another language than English into that language's folder, where man
+# looks first when the locale names it (pl/man1 for LANG=pl_PL.UTF-8).
 function(quenlo_install_man_page file)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANGUAGE" "")
   if(NOT file MATCHES "\\.([1-9])$")
     message(FATAL_ERROR "quenlo_install_man_page: ${file} does not end in a section number")
   endif()
-  set(section ${CMAKE_MATCH_1})
+  set(folder "man${CMAKE_MATCH_1}")
+  if(arg_LANGUAGE)
+    set(folder "${arg_LANGUAGE}/${folder}")
+  endif()
   quenlo_compress_at_build_time("${file}" compressed)
-  install(FILES "${compressed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
+  install(FILES "${compressed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/${folder}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine_texts.h"
 #include "platform/io_error.h"
+#include "shown_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +62,7 @@ CountryFileChoice loadCountryFile(const QString& named) {
             //: %1 lists the paths looked at.
             choice.problem =
                 QCoreApplication::translate("CountryFileSearch", "no country file (cty.csv): looked for %1")
-                    .arg(QDir::toNativeSeparators(candidates.join(QStringLiteral(", "))));
+                    .arg(text::shownPath(candidates.join(QStringLiteral(", "))));
             return choice;
         }
     }

@@ -2,8 +2,8 @@
 # The preview with its claimed-score summary, for docs/: a home station's small phone log
 # converted in the Linux build, scored with the system's country file (Debian's
 # hamradio-files, which scripts/deps.sh installs); then the same preview with the pointer on
-# a QSO line that scores nothing, its tip showing why; and the same in Polish, with the main
-# window, as on a Polish desktop (LANG=pl_PL.UTF-8).
+# a QSO line that scores nothing, its tip showing why; the main window with the station data
+# typed before each; and the same in Polish, as on a Polish desktop (LANG=pl_PL.UTF-8).
 #   scripts/screenshots.sh [output folder, docs by default]
 # Runs in a virtual display (xvfb-run) with a configuration and data folder of its own, so
 # nothing the operator keeps is read or changed; needs xdotool and ImageMagick's import.
@@ -91,5 +91,5 @@ shoot() { # locale main-window.png|"" preview.png reasons.png
   wait "$program" 2>/dev/null || true
 }
 
-shoot C.UTF-8 "" preview-summary.png preview-reasons.png
+shoot C.UTF-8 main-window.png preview-summary.png preview-reasons.png
 shoot pl_PL.UTF-8 polish-main-window.png polish-preview-summary.png polish-preview-reasons.png

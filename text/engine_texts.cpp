@@ -1,5 +1,6 @@
 #include "engine_texts.h"
 
+#include "shown_path.h"
 #include "windows1250.h"
 
 #include <QByteArray>
@@ -231,9 +232,8 @@ QString entryProblemMessage(const EntryProblem& problem) {
     case EntryRule::SourceGiven:
         return EntryRules::tr("No source file!");
     case EntryRule::SourceExists:
-        // The path as the platform encodes file names.
         //: %1 is the path of the listing.
-        return EntryRules::tr("File \"%1\" not exist!").arg(QString::fromLocal8Bit(problem.quoted));
+        return EntryRules::tr("File \"%1\" not exist!").arg(shownPath(problem.quoted));
     case EntryRule::ProvinceChosen:
         return EntryRules::tr("Please choose your province!");
     }
@@ -463,7 +463,7 @@ QString failureDetail(const std::exception& failure) {
             static_cast<std::int64_t>(std::min<std::uint64_t>(ioError->size(), INT64_MAX)));
         break;
     }
-    const QString path = platformText(ioError->path());
+    const QString path = shownPath(ioError->path());
     return ioError->action() == FileAction::Read
                //: %1 is the file, %2 why it cannot be read.
                ? Failures::tr("Could not read %1: %2").arg(path, why)

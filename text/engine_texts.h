@@ -4,7 +4,8 @@
 // The engine says what happened (the rule an entry breaks, a finding's kind and the values it
 // quotes, why a score is not computed) and words it in English itself; here the same
 // English, marked for translation, is what every other language translates. With no
-// translation each text is the engine's own, character for character.
+// translation each text is the engine's own, character for character, but for a path, which
+// is shown in the platform's form.
 
 #include "contest/contest_entry.h"
 #include "contest/contest_score.h"
@@ -20,7 +21,7 @@
 namespace quenlo::text {
 
 // The message of the rule that `problem` reports ("\n" breaks its lines), with the value it
-// quotes, and the caption of its box.
+// quotes (a path in the platform's form), and the caption of its box.
 [[nodiscard]] QString entryProblemMessage(const EntryProblem& problem);
 [[nodiscard]] QString entryProblemCaption(const EntryProblem& problem);
 
@@ -39,9 +40,9 @@ namespace quenlo::text {
 [[nodiscard]] QString scoreNotComputedReason(ScoreNotComputed why, std::string_view ownCall);
 
 // A failure's description, without its full stop, and the line that names the file and the
-// cause (empty when there is none). The path and the system's own words are the platform's
-// bytes as they are; a failure in the thrower's own words, and any other exception, keep
-// their words.
+// cause (empty when there is none). The path is shown in the platform's form (shownPath), the
+// system's own words as the platform's bytes give them; a failure in the thrower's own words,
+// and any other exception, keep their words.
 [[nodiscard]] QString failureDescription(const std::exception& failure);
 [[nodiscard]] QString failureDetail(const std::exception& failure);
 

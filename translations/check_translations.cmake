@@ -1,6 +1,7 @@
 # The check that every text the code marks is in each .ts file, translated, and that the
 # .ts files hold nothing else: lupdate, run on copies of them as the update_translations
-# target runs it, must leave them as they are, and no message may be unfinished. Run by
+# target runs it, must leave them as they are, and no message may be unfinished; and that
+# the Polish texts quote in Polish quotation marks. Run by
 # ctest (tst_translations) in script mode with:
 #   LUPDATE            the lupdate program
 #   LUPDATE_OPTIONS    its options, as the update_translations target gives them
@@ -40,6 +41,14 @@ foreach(ts IN LISTS TS_FILES)
       list(APPEND failures "${name}: ${state}: ${CMAKE_MATCH_1}")
     endif()
   endforeach()
+  # Polish quotes „so”, in the findings and the questions alike: one form in one language.
+  if(name MATCHES "_pl\\.ts$")
+    string(REGEX MATCHALL "<(translation|numerusform)[^>]*>[^<]*(&quot;|&apos;)[^<]*</(translation|numerusform)>"
+           quoted "${after}")
+    foreach(text IN LISTS quoted)
+      list(APPEND failures "${name}: English quotation marks in a Polish text, where „…” belong: ${text}")
+    endforeach()
+  endif()
 endforeach()
 
 if(failures)

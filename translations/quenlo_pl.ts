@@ -6,15 +6,8 @@
     <message>
         <source>Try &apos;quenlo-convert --help&apos; for more information.
 </source>
-        <translation>Więcej informacji: &apos;quenlo-convert --help&apos;.
+        <translation>Więcej informacji: „quenlo-convert --help”.
 </translation>
-    </message>
-    <message>
-        <source>%1.
-%2</source>
-        <extracomment>An I/O failure: %1 is the description of what failed, %2 names the file and the cause.</extracomment>
-        <translation>%1.
-%2</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -109,11 +102,11 @@
     <message>
         <source>--%1 takes %2, not &apos;%3&apos;</source>
         <extracomment>%1 is the option&apos;s name, %2 the words it takes, %3 what was given.</extracomment>
-        <translation>--%1 przyjmuje %2, a nie &apos;%3&apos;</translation>
+        <translation>--%1 przyjmuje %2, a nie „%3”</translation>
     </message>
     <message>
         <source>Call sign used in the contest; taken in upper case. 3 to 13 letters A to Z, digits and &quot;/&quot;, with a letter and a digit among them.</source>
-        <translation>Znak wywoławczy używany w zawodach; brany wielkimi literami. Od 3 do 13 liter od A do Z, cyfr i &quot;/&quot;, w tym co najmniej jedna litera i jedna cyfra.</translation>
+        <translation>Znak wywoławczy używany w zawodach; brany wielkimi literami. Od 3 do 13 liter od A do Z, cyfr i „/”, w tym co najmniej jedna litera i jedna cyfra.</translation>
     </message>
     <message>
         <source>CALL</source>
@@ -244,7 +237,7 @@
     </message>
     <message>
         <source>Province of a home station, required for a call sign starting SN, SO, SP, SQ, SR, 3Z or HF: an item of the window&apos;s list such as &quot;R - Mazowieckie&quot;, its letter alone (&quot;R&quot;) or its name (&quot;Mazowieckie&quot;), in either case. Its letter goes into every QSO line.</source>
-        <translation>Województwo stacji krajowej, wymagane dla znaku zaczynającego się od SN, SO, SP, SQ, SR, 3Z lub HF: pozycja z listy okna, np. &quot;R - Mazowieckie&quot;, sama jej litera (&quot;R&quot;) lub nazwa (&quot;Mazowieckie&quot;), wielkimi lub małymi literami. Jego litera trafia do każdej łączności w logu.</translation>
+        <translation>Województwo stacji krajowej, wymagane dla znaku zaczynającego się od SN, SO, SP, SQ, SR, 3Z lub HF: pozycja z listy okna, np. „R - Mazowieckie”, sama jej litera („R”) lub nazwa („Mazowieckie”), wielkimi lub małymi literami. Jego litera trafia do każdej łączności w logu.</translation>
     </message>
     <message>
         <source>PROVINCE</source>
@@ -302,12 +295,12 @@
     <message>
         <source>--band takes %1, not &apos;%2&apos;</source>
         <extracomment>%1 lists the bands, %2 is what was given.</extracomment>
-        <translation>--band przyjmuje %1, a nie &apos;%2&apos;</translation>
+        <translation>--band przyjmuje %1, a nie „%2”</translation>
     </message>
     <message>
         <source>--score takes digits only, not &apos;%1&apos;</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation>--score przyjmuje tylko cyfry, a nie &apos;%1&apos;</translation>
+        <translation>--score przyjmuje tylko cyfry, a nie „%1”</translation>
     </message>
     <message>
         <source>the home call sign %1 needs --province: the province&apos;s letter (%2) or its name</source>
@@ -317,7 +310,7 @@
     <message>
         <source>--province takes a province&apos;s letter (%1), its name or an item such as &quot;R - Mazowieckie&quot;, not &apos;%2&apos;</source>
         <extracomment>%1 lists the province letters, %2 is what was given.</extracomment>
-        <translation>--province przyjmuje literę województwa (%1), jego nazwę lub pozycję listy, np. &quot;R - Mazowieckie&quot;, a nie &apos;%2&apos;</translation>
+        <translation>--province przyjmuje literę województwa (%1), jego nazwę lub pozycję listy, np. „R - Mazowieckie”, a nie „%2”</translation>
     </message>
     <message>
         <source>continents: %1</source>
@@ -400,6 +393,11 @@ sprawdzania, log, którego nie można zapisać, albo wyjście, którego nie moż
         <extracomment>quenlo-convert --explain: %1 is every reason a QSO line scores nothing for.</extracomment>
         <translation>nie daje punktów: %1</translation>
     </message>
+    <message>
+        <source>The listing changed while quenlo-convert was checking it: run it again</source>
+        <extracomment>A terminal has no Convert button to press again.</extracomment>
+        <translation>Listing zmienił się, gdy quenlo-convert go sprawdzał: uruchom go ponownie</translation>
+    </message>
 </context>
 <context>
     <name>CountryFileSearch</name>
@@ -421,7 +419,7 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
         <source>Please insert a valid call!
 A call sign has 3 to 13 letters, digits and &quot;/&quot;.</source>
         <translation>Wpisz poprawny znak!
-Znak wywoławczy ma od 3 do 13 liter, cyfr i &quot;/&quot;.</translation>
+Znak wywoławczy ma od 3 do 13 liter, cyfr i „/”.</translation>
     </message>
     <message>
         <source>Please insert your full name!
@@ -455,7 +453,7 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     <message>
         <source>File &quot;%1&quot; not exist!</source>
         <extracomment>%1 is the path of the listing.</extracomment>
-        <translation>Plik &quot;%1&quot; nie istnieje!</translation>
+        <translation>Plik „%1” nie istnieje!</translation>
     </message>
     <message>
         <source>Please choose your province!</source>
@@ -563,7 +561,7 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     <message>
         <source>frequency &quot;%1&quot; is outside the six contest bands (kHz)</source>
         <extracomment>%1 is the frequency as the listing has it.</extracomment>
-        <translation>częstotliwość &quot;%1&quot; leży poza sześcioma pasmami zawodów (kHz)</translation>
+        <translation>częstotliwość „%1” leży poza sześcioma pasmami zawodów (kHz)</translation>
     </message>
     <message>
         <source>no date before the first QSO</source>
@@ -573,41 +571,41 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
         <source>date &quot;%1&quot; is not in yyyy-mm-dd form: %n QSO line carries it</source>
         <extracomment>%1 is the date as the listing has it; %n is the QSO lines it is carried to (here 1).</extracomment>
         <translation>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>date &quot;%1&quot; is not in yyyy-mm-dd form: %n QSO lines carry it</source>
         <extracomment>%1 is the date as the listing has it; %n is the QSO lines it is carried to.</extracomment>
         <translation>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wierszy łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie ma postaci rrrr-mm-dd: dotyczy %n wierszy łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wierszy łączności</numerusform>
+            <numerusform>data „%1” nie ma postaci rrrr-mm-dd: dotyczy %n wierszy łączności</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>date &quot;%1&quot; is no day of the calendar: %n QSO line carries it</source>
         <extracomment>%1 is the date as the listing has it; %n is the QSO lines it is carried to (here 1).</extracomment>
         <translation>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>date &quot;%1&quot; is no day of the calendar: %n QSO lines carry it</source>
         <extracomment>%1 is the date as the listing has it; %n is the QSO lines it is carried to.</extracomment>
         <translation>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wierszy łączności</numerusform>
-            <numerusform>data &quot;%1&quot; nie jest dniem kalendarza: dotyczy %n wierszy łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wiersza łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wierszy łączności</numerusform>
+            <numerusform>data „%1” nie jest dniem kalendarza: dotyczy %n wierszy łączności</numerusform>
         </translation>
     </message>
     <message>
         <source>time &quot;%1&quot; is not in hhmm form</source>
-        <translation>czas &quot;%1&quot; nie ma postaci ggmm</translation>
+        <translation>czas „%1” nie ma postaci ggmm</translation>
     </message>
     <message>
         <source>no worked call</source>
@@ -615,19 +613,19 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     </message>
     <message>
         <source>worked call &quot;%1&quot; has 14 characters or more: it runs into the report</source>
-        <translation>znak korespondenta &quot;%1&quot; ma 14 lub więcej symboli: wchodzi na raport</translation>
+        <translation>znak korespondenta „%1” ma 14 lub więcej symboli: wchodzi na raport</translation>
     </message>
     <message>
         <source>worked call &quot;%1&quot; holds characters no call sign has</source>
-        <translation>znak korespondenta &quot;%1&quot; zawiera symbole, jakich nie ma w znakach wywoławczych</translation>
+        <translation>znak korespondenta „%1” zawiera symbole, jakich nie ma w znakach wywoławczych</translation>
     </message>
     <message>
         <source>RST sent &quot;%1&quot; is neither three digits nor a blank and two digits</source>
-        <translation>RST nadany &quot;%1&quot; to ani trzy cyfry, ani spacja i dwie cyfry</translation>
+        <translation>RST nadany „%1” to ani trzy cyfry, ani spacja i dwie cyfry</translation>
     </message>
     <message>
         <source>RST received &quot;%1&quot; is neither three digits nor a blank and two digits</source>
-        <translation>RST odebrany &quot;%1&quot; to ani trzy cyfry, ani spacja i dwie cyfry</translation>
+        <translation>RST odebrany „%1” to ani trzy cyfry, ani spacja i dwie cyfry</translation>
     </message>
     <message>
         <source>no received exchange</source>
@@ -640,17 +638,17 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     <message>
         <source>exchange &quot;%1&quot; from %2 is no province letter</source>
         <extracomment>%1 is the exchange as the listing has it, %2 the worked call it came from.</extracomment>
-        <translation>wymiana &quot;%1&quot; od %2 nie jest literą województwa</translation>
+        <translation>wymiana „%1” od %2 nie jest literą województwa</translation>
     </message>
     <message>
         <source>exchange &quot;%1&quot; from %2 is no serial number</source>
         <extracomment>%1 is the exchange as the listing has it, %2 the worked call it came from.</extracomment>
-        <translation>wymiana &quot;%1&quot; od %2 nie jest numerem kolejnym</translation>
+        <translation>wymiana „%1” od %2 nie jest numerem kolejnym</translation>
     </message>
     <message>
         <source>exchange &quot;%1&quot; from %2 is no district code</source>
         <extracomment>The RTTY contest; %1 is the exchange as the listing has it, %2 the worked call it came from.</extracomment>
-        <translation>wymiana &quot;%1&quot; od %2 nie jest kodem okręgu</translation>
+        <translation>wymiana „%1” od %2 nie jest kodem okręgu</translation>
     </message>
     <message>
         <source>%1 is no band of this entry</source>
@@ -951,7 +949,7 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     </message>
     <message>
         <source>CheckLog</source>
-        <translation>Kontrolny</translation>
+        <translation>Log kontrolny</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -1043,16 +1041,12 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
 Try &apos;quenlo --help&apos; for more information.
 </source>
         <translation>quenlo: %1
-Więcej informacji: &apos;quenlo --help&apos;.
+Więcej informacji: „quenlo --help”.
 </translation>
     </message>
     <message>
         <source>Converts a contest logger&apos;s ASCII listing into a Cabrillo log for the SPDX Contest.</source>
         <translation>Przekształca listing ASCII programu logującego w log Cabrillo dla zawodów SPDX Contest.</translation>
-    </message>
-    <message>
-        <source>Display this help and exit.</source>
-        <translation>Wyświetl tę pomoc i zakończ.</translation>
     </message>
     <message>
         <source>Forget the station data kept from earlier conversions, then start as on the first launch.</source>
@@ -1076,6 +1070,19 @@ Więcej informacji: &apos;quenlo --help&apos;.
 </source>
         <translation>quenlo: brak ekranu: Quenlo wymaga sesji graficznej (albo uruchom je przez xvfb-run)
 </translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetl tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetl wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Usage: quenlo [options] [FILE]</source>
+        <extracomment>The help&apos;s first line; &quot;Usage:&quot; and &quot;[options]&quot; as Qt&apos;s own help says them, FILE as the argument&apos;s name.</extracomment>
+        <translation>Sposób użycia: quenlo [opcje] [PLIK]</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1429,11 @@ Convert anyway writes CLAIMED-SCORE: %3, as the claimed score field stands. Canc
         <extracomment>%1 is the QSO&apos;s line in the listing, %2 its reasons, one a line.</extracomment>
         <translation>Wiersz %1 listingu nie daje punktów:
 %2</translation>
+    </message>
+    <message>
+        <source>The chosen country file %1 is gone: Convert will use no country file</source>
+        <extracomment>%1 is the path of the chosen country file, which is no longer there.</extracomment>
+        <translation>Wybranego pliku krajów %1 już nie ma: „Konwertuj” nie użyje żadnego pliku krajów</translation>
     </message>
 </context>
 </TS>

@@ -12,19 +12,21 @@
 #include "quenlo_engine.h"
 #include "quenlo_texts.h"
 #include "score_summary.h"
+#include "shown_path.h"
 #include "station_settings.h"
 #include "ui_Unit1.h"
+#include "window_placement.h"
 #include "windows1250.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUrl>
@@ -76,8 +78,9 @@ std::string bytesOfPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// A path of the engine's, as the window shows it.
 QString pathOfBytes(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return quenlo::text::shownPath(path);
 }
 
 // A FIFO or a device passes, and the conversion then refuses it, saying why; a folder is no
@@ -132,6 +135,20 @@ QString countryFileInUse(const QString& chosen) {
     return found == candidates.end() ? QString() : *found;
 }
 
+// What Convert will find, as it looks: the chosen file, or, when that is gone, that no other
+// takes its place (a score from another file than the chosen one would pass unnoticed); else
+// the file the search finds, or where it looked.
+QString countryFileTip(const QString& chosen) {
+    using quenlo::text::shownPath;
+    if (!chosen.isEmpty() && !QFileInfo(chosen).isFile())
+        return texts::shown(texts::kChosenCountryFileGone).arg(shownPath(chosen));
+    const QString inUse = countryFileInUse(chosen);
+    if (inUse.isEmpty())
+        return texts::shown(texts::kNoCountryFile)
+            .arg(shownPath(quenlo::data::countryFileCandidates().join(QStringLiteral(", "))));
+    return texts::shown(texts::kCountryFileInUse).arg(shownPath(inUse));
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<quenlo::gui::QtDialogs>(), parent) {}
@@ -146,6 +163,10 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     m_ui->setupUi(this);
     quenlo::gui::applyFormDesign(*this);
     fitCaptions();
+    // Every control stands where the design puts it: a larger window would only add an empty
+    // area, a smaller one cut them off.
+    setFixedSize(size());
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     move(237, 133);
 
     // First among the handlers of a change, so that every other one sees the cleaned text.
@@ -233,11 +254,12 @@ void TForm1::FormCreate() {
     showCountryFileInUse();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Every control keeps its place except the progress bar, which stays along the bottom edge.
-    const int barHeight = m_ui->ProgressBar1->height();
-    m_ui->ProgressBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+void TForm1::showEvent(QShowEvent* event) {
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        quenlo::gui::fitOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm1::Edit1Change() {
@@ -407,7 +429,8 @@ void TForm1::Button2Click() {
 
 void TForm1::takeSourceFile(const QString& path) {
     m_lastSourceFile = path;
-    m_ui->Edit9->setText(path);
+    // As the operator would type it: a file dialog, a drop and Qt's own file paths give "/".
+    m_ui->Edit9->setText(quenlo::text::shownPath(path));
 }
 
 void TForm1::CountryFileButtonClick() {
@@ -425,12 +448,7 @@ void TForm1::takeCountryFile(const QString& path) {
 }
 
 void TForm1::showCountryFileInUse() {
-    const QString inUse = countryFileInUse(m_countryFile);
-    m_ui->CountryFileButton->setToolTip(
-        inUse.isEmpty() ? texts::shown(texts::kNoCountryFile)
-                              .arg(QDir::toNativeSeparators(
-                                  quenlo::data::countryFileCandidates().join(QStringLiteral(", "))))
-                        : texts::shown(texts::kCountryFileInUse).arg(QDir::toNativeSeparators(inUse)));
+    m_ui->CountryFileButton->setToolTip(countryFileTip(m_countryFile));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

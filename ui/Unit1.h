@@ -54,8 +54,8 @@ public:
     [[nodiscard]] quenlo::ContestEntry gatherEntry() const;
 
     // Takes `path` as the source listing, as a confirmed Browse does: it fills the source
-    // field, and the next open-file dialog starts on it. For a listing named on the command
-    // line or dropped on the window.
+    // field, in the platform's form, and the next open-file dialog starts on it. For a
+    // listing named on the command line or dropped on the window.
     void takeSourceFile(const QString& path);
 
     // The country file the operator chose with Country file...; empty when Convert searches
@@ -64,7 +64,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -95,7 +95,7 @@ private:
     void Button4Click();
     void CountryFileButtonClick();
     void takeCountryFile(const QString& path);
-    // The button's tip names the file Convert would read now.
+    // The button's tip says what Convert would find now.
     void showCountryFileInUse();
 
     // The option panel's handlers (Unit1Options.cpp).
@@ -119,4 +119,5 @@ private:
     // The open-file dialog opens on the last file the operator confirmed.
     QString m_lastSourceFile;
     QString m_countryFile;
+    bool m_placed = false;
 };

@@ -6,12 +6,14 @@
 #include "qso_marks.h"
 #include "quenlo_texts.h"
 #include "ui_Unit9.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace texts = quenlo::gui::texts;
 
@@ -24,6 +26,11 @@ constexpr std::int64_t quenlo::BandTally::*kTallyColumns[] = {
 static_assert(std::size(kTallyColumns) == std::size(texts::kScoreColumns));
 constexpr int kPointsColumn = 2;
 constexpr int kMultipliersColumn = 3;
+
+// Alt+1 for the first reason button shown, Alt+2 for the second, and so on.
+QKeySequence reasonKey(std::size_t shown) {
+    return QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(shown)));
+}
 
 } // namespace
 
@@ -76,16 +83,13 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
                        m_ui->NoBandReason,    m_ui->RulesReason,    m_ui->UnplacedReason};
     for (std::size_t i = 0; i < m_reasonButtons.size(); ++i) {
         QPushButton* button = m_reasonButtons[i];
-        // Alt+1 to Alt+6, in the order of the buttons, apart from them: a button's text sets
-        // its own shortcut. Without QSO lines of its reason, the key finds no line to go to.
-        auto* shortcut = new QShortcut(
-            QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i))), this);
-        button->setToolTip(
-            texts::shown(texts::kReasonButtonTip).arg(shortcut->key().toString(QKeySequence::NativeText)));
         button->hide();
         const quenlo::Reason reason = quenlo::kReasons[i];
         connect(button, &QPushButton::clicked, this, [this, reason] { selectNext(reason); });
-        connect(shortcut, &QShortcut::activated, this, [this, reason] { selectNext(reason); });
+        // The keys go by the buttons shown, not by the reasons: the operator counts the
+        // buttons there are. Apart from them, since a button's text sets its own shortcut.
+        auto* shortcut = new QShortcut(reasonKey(i), this);
+        connect(shortcut, &QShortcut::activated, this, [this, i] { reasonKeyPressed(i); });
     }
 }
 
@@ -129,13 +133,24 @@ void TForm9::showSummary(const quenlo::gui::ScoreSummary& summary) {
 }
 
 void TForm9::showReasonButtons() {
+    m_keyReasons.fill(std::nullopt);
+    std::size_t shown = 0;
     for (std::size_t i = 0; i < m_reasonButtons.size(); ++i) {
+        QPushButton& button = *m_reasonButtons[i];
         const std::int64_t count = m_marks ? m_marks->count(quenlo::kReasons[i]) : 0;
-        if (count != 0)
-            m_reasonButtons[i]->setText(
-                texts::counted(texts::kReasonButtons[i][0], texts::kReasonButtons[i][1], count));
-        m_reasonButtons[i]->setVisible(count != 0);
+        button.setVisible(count != 0);
+        if (count == 0)
+            continue;
+        button.setText(texts::counted(texts::kReasonButtons[i][0], texts::kReasonButtons[i][1], count));
+        button.setToolTip(
+            texts::shown(texts::kReasonButtonTip).arg(reasonKey(shown).toString(QKeySequence::NativeText)));
+        m_keyReasons[shown++] = quenlo::kReasons[i];
     }
+}
+
+void TForm9::reasonKeyPressed(std::size_t key) {
+    if (m_keyReasons[key])
+        selectNext(*m_keyReasons[key]);
 }
 
 void TForm9::selectNext(quenlo::Reason reason) {
@@ -163,6 +178,14 @@ bool TForm9::Memo1KeyPress(const QKeyEvent& key) {
         return false;
     hide();
     return true;
+}
+
+void TForm9::showEvent(QShowEvent* event) {
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        quenlo::gui::fitOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm9::closeEvent(QCloseEvent* event) {

@@ -46,13 +46,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // True when the key was handled here and must go no further.
     bool Memo1KeyPress(const QKeyEvent& key);
     void showSummary(const quenlo::gui::ScoreSummary& summary);
+    // Shows the button of each reason with QSO lines, with its count, and gives Alt+1 to the
+    // first of them, Alt+2 to the second and so on, each named in its button's tip.
     void showReasonButtons();
+    // What Alt+N (`key` N - 1) does: the next QSO line of the key's button's reason.
+    void reasonKeyPressed(std::size_t key);
     // Selects the whole of the next QSO line after the cursor's that scores nothing for
     // `reason`, wrapping at the end.
     void selectNext(quenlo::Reason reason);
@@ -62,5 +67,9 @@ private:
     quenlo::gui::FindBar* m_findBar;
     // In the order of quenlo::Reason.
     std::array<QPushButton*, quenlo::kReasonCount> m_reasonButtons;
+    // The reason of each of Alt+1 to Alt+6, in the order of the buttons shown; nothing for a
+    // key beyond the last of them.
+    std::array<std::optional<quenlo::Reason>, quenlo::kReasonCount> m_keyReasons;
     std::unique_ptr<quenlo::gui::QsoMarks> m_marks;
+    bool m_placed = false;
 };

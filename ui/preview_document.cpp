@@ -3,9 +3,8 @@
 #include "platform/io_error.h"
 #include "platform/platform_files.h"
 #include "quenlo_texts.h"
+#include "shown_path.h"
 #include "windows1250.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -80,10 +79,8 @@ PreviewDocument PreviewDocument::fromFile(const std::string& path) {
     const LogFile file(path);
     if (!file.opened())
         // The general error box reads descriptions in the platform's own encoding.
-        throw IoError(texts::shown(texts::kCannotOpenFile)
-                          .arg(QFile::decodeName(QByteArray::fromStdString(path)))
-                          .toLocal8Bit()
-                          .toStdString());
+        throw IoError(
+            texts::shown(texts::kCannotOpenFile).arg(text::shownPath(path)).toLocal8Bit().toStdString());
     std::vector<qsizetype> lineStarts{0};
     LineEndFolder folder(lineStarts);
     QByteArray text;

@@ -126,7 +126,8 @@ inline constexpr char kScoreNeedsCountryFile[] = QT_TRANSLATE_NOOP(
 // The preview's buttons under the table, one for each reason a QSO line scores nothing for,
 // in the order of quenlo::Reason, shown only for a count that is not 0: the first text of a
 // pair for one QSO line, the second for more; %n is the count. Each moves the preview to the
-// next QSO line with its reason; its tip names its shortcut (%1).
+// next QSO line with its reason; its tip names its shortcut (%1), Alt+1 for the first button
+// shown, Alt+2 for the second and so on.
 inline constexpr char kOneDuplicate[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n duplicate");
 inline constexpr char kDuplicates[] = QT_TRANSLATE_N_NOOP("quenlo::gui::texts", "%n duplicates");
 inline constexpr char kOneExchangeMisfit[] =
@@ -160,12 +161,16 @@ inline constexpr char kUnscoredTip[] =
     QT_TRANSLATE_NOOP("quenlo::gui::texts", "Line %1 of the listing scores nothing:\n%2");
 
 // The main window's choice of the country file: the dialog's first filter, and the button's
-// tip, which names the file a conversion would read, or says that none is there.
+// tip, which names the file a conversion would read, says that the chosen one is gone (and
+// that no other is read in its place), or that none is there.
 inline constexpr char kCountryFilesFilter[] =
     QT_TRANSLATE_NOOP("quenlo::gui::texts", "Country files (*.csv)");
 //: %1 is the path of the country file.
 inline constexpr char kCountryFileInUse[] =
     QT_TRANSLATE_NOOP("quenlo::gui::texts", "Country file in use: %1");
+//: %1 is the path of the chosen country file, which is no longer there.
+inline constexpr char kChosenCountryFileGone[] = QT_TRANSLATE_NOOP(
+    "quenlo::gui::texts", "The chosen country file %1 is gone: Convert will use no country file");
 //: %1 lists the paths looked at.
 inline constexpr char kNoCountryFile[] =
     QT_TRANSLATE_NOOP("quenlo::gui::texts", "No country file: looked for %1");

@@ -6,6 +6,7 @@
 #include "country_file_search.h"
 #include "data_folder.h"
 #include "fake_dialogs.h"
+#include "platform_paths.h"
 #include "special_files.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,8 +34,9 @@ using quenlo::test::withoutSystemWords;
 // The test's own country file, which a home station's score reads on every system.
 const QString kCountryFile = QStringLiteral(QUENLO_TEST_DATA "/cty_fixture.csv");
 
-const QString kFolderAsListing =
-    "quenlo-convert: File access denied.\nquenlo-convert: Could not read %D: not a regular file\n";
+// One line, the one that explains: the window's box puts "File access denied." before it,
+// which on a terminal reads as a permission refused.
+const QString kFolderAsListing = "quenlo-convert: Could not read %D: not a regular file\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -97,6 +100,7 @@ private slots:
     void listingInAFolderNamedInPolish_converts();
     void readOnlyLog_failsAndStays();
     void findings_quoteTheListingInTheTerminalsLetters();
+    void paths_areShownAsThePlatformWritesThem();
     void summary_talliesTheScoreByTheRules();
     void explain_saysWhyEachQsoScoresNothing_data();
     void explain_saysWhyEachQsoScoresNothing();
@@ -107,6 +111,9 @@ private slots:
     void polish_explainSaysWhyInPolish();
 
 private:
+    // A path in the test's folder as an operator types it, on Windows with "\\": the form
+    // quenlo-convert shows paths in, so that what a test names is what it reads back.
+    QString typed(const QString& name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
     QString copySample(const QString& sample, const QString& folder) const;
     QString expand(QString text) const;
     QByteArray windowFile(const QString& sample, const QStringList& steps) const;
@@ -119,19 +126,23 @@ void TestQuenloConvert::init() {
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath("cli") && QDir(m_dir->path()).mkpath("window"));
     // Neither program reads a cty.csv the operator keeps; both find the same one.
-    useDataFolderIn(m_dir->filePath("data"));
+    useDataFolderIn(typed("data"));
 }
 
 QString TestQuenloConvert::copySample(const QString& sample, const QString& folder) const {
-    const QString target = m_dir->filePath(folder + "/" + sample);
+    const QString target = typed(folder + "/" + sample);
     if (!QFile::exists(target) && !QFile::copy(QUENLO_TEST_DATA "/" + sample, target))
         qFatal("Cannot copy %s", qPrintable(sample));
     return target;
 }
 
-// %D is the folder the command runs on.
+// %D is the folder the command runs on, and %D/NAME a file in it, each as typed().
 QString TestQuenloConvert::expand(QString text) const {
-    return text.replace("%D", m_dir->filePath("cli"));
+    static const QRegularExpression inFolder(QStringLiteral("%D((?:/[^/\\s:\"]+)*)"));
+    QRegularExpressionMatch match;
+    while ((match = inFolder.match(text)).hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(), typed("cli" + match.captured(1)));
+    return text;
 }
 
 // The window's file for an entry made by `steps`: "Name=text" types or sets a text (the
@@ -230,8 +241,7 @@ void TestQuenloConvert::commandLine_data() {
         << "" << QStringList{};
     QTest::newRow("check alone, listing that does not exist")
         << "home_phone.txt" << QStringList{"--check", "--mode", "rtty", "%D/absent.txt"} << 3 << ""
-        << "quenlo-convert: File not found.\n"
-           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
+        << "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
     QTest::newRow("check alone, folder as listing")
         << "home_phone.txt" << QStringList{"--check", "%D"} << 3 << "" << kFolderAsListing << QStringList{};
@@ -335,8 +345,7 @@ void TestQuenloConvert::commandLine_data() {
         << QStringList{};
     QTest::newRow("listing that does not exist")
         << "home_phone.txt" << station + QStringList{"%D/absent.txt"} << 3 << ""
-        << "quenlo-convert: File not found.\n"
-           "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
+        << "quenlo-convert: Could not read %D/absent.txt: No such file or directory\n"
         << QStringList{};
     QTest::newRow("folder as listing")
         << "home_phone.txt" << station + QStringList{"%D"} << 3 << "" << kFolderAsListing << QStringList{};
@@ -389,7 +398,7 @@ void TestQuenloConvert::commandLine() {
     QCOMPARE(QString::fromUtf8(outcome.out), expand(out));
     QCOMPARE(outcome.exitCode, exitCode);
 
-    const QStringList written = QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files);
+    const QStringList written = QDir(typed("cli")).entryList({"*.cbr"}, QDir::Files);
     if (window.isEmpty()) {
         QCOMPARE(written, QStringList());
         return;
@@ -407,7 +416,7 @@ void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                      QFile::ReadOther | QFile::ExeOther));
     QVERIFY(QFile::setPermissions(listing, QFile::ReadOwner | QFile::ReadOther));
-    const QString folder = m_dir->filePath("cli");
+    const QString folder = typed("cli");
     QVERIFY(QFile::setPermissions(folder,
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
@@ -417,9 +426,7 @@ void TestQuenloConvert::unwritableFolder_failsWithTheWindowsDescription() {
     if (outcome.exitCode == kCannotDropPrivileges)
         QSKIP("Running as root and cannot become an unprivileged user");
     QCOMPARE(QString::fromUtf8(outcome.err),
-             QString("quenlo-convert: File access denied.\nquenlo-convert: Could not "
-                     "write %1/sq0qqq.cbr: Permission denied\n")
-                 .arg(folder));
+             QString("quenlo-convert: Could not write %1/sq0qqq.cbr: Permission denied\n").arg(folder));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"home_phone.txt"});
@@ -432,13 +439,10 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
     const QString listing = copySample("home_phone.txt", "cli");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                      QFile::ReadOther | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(m_dir->filePath("cli"), QFile::ReadOwner | QFile::WriteOwner |
-                                                              QFile::ExeOwner | QFile::ReadOther |
-                                                              QFile::WriteOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(typed("cli"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
     QVERIFY(QFile::setPermissions(listing, QFile::WriteOwner));
-    const QString expected = QString("quenlo-convert: File access denied.\n"
-                                     "quenlo-convert: Could not read %1: Permission denied\n")
-                                 .arg(listing);
+    const QString expected = QString("quenlo-convert: Could not read %1: Permission denied\n").arg(listing);
     for (const QStringList& arguments :
          {QStringList{"--check", listing},
           QStringList{"--call", "qq1x", "--name", "y", "--street", "z", listing}}) {
@@ -455,7 +459,7 @@ void TestQuenloConvert::unreadableListing_isAnIoFailureInBothModes() {
 // and nothing is written.
 void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
     const QString listing = copySample("home_phone.txt", "cli");
-    const SpecialFiles special(m_dir->filePath("special"));
+    const SpecialFiles special(typed("special"));
     const QStringList entry = {"--call", "sp5abc", "--name", "y", "--street", "z", "--province", "R"};
     for (const SpecialFile& file : special.files()) {
         const QString refused = "Could not read " + file.path + ": not a regular file\n";
@@ -464,16 +468,12 @@ void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
             QStringList arguments;
             QString err;
         } runs[] = {
-            {"check",
-             {"--check", file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
+            {"check", {"--check", file.path}, "quenlo-convert: " + refused},
             {"summary",
              {"--summary", "--call", "DL1ABC", "--mode", "mixed", file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
-            {"conversion", entry + QStringList{file.path},
-             "quenlo-convert: File access denied.\nquenlo-convert: " + refused},
-            {"country file", entry + QStringList{"--cty", file.path, listing},
-             "quenlo-convert: Invalid country file.\nquenlo-convert: " + refused},
+             "quenlo-convert: " + refused},
+            {"conversion", entry + QStringList{file.path}, "quenlo-convert: " + refused},
+            {"country file", entry + QStringList{"--cty", file.path, listing}, "quenlo-convert: " + refused},
         };
         for (const auto& run : runs) {
             const Outcome outcome = runCli(run.arguments);
@@ -483,23 +483,22 @@ void TestQuenloConvert::specialFiles_areRefusedUnreadAsListingAndCountryFile() {
             QVERIFY2(outcome.exitCode == 3, where);
         }
     }
-    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), QStringList{"home_phone.txt"});
-    QCOMPARE(QDir(m_dir->filePath("special")).entryList({"*.cbr"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(typed("cli")).entryList(QDir::Files), QStringList{"home_phone.txt"});
+    QCOMPARE(QDir(typed("special")).entryList({"*.cbr"}, QDir::Files), QStringList());
 }
 
 // A file chosen by mistake for the country file: 3 GB, of which nothing is read.
 void TestQuenloConvert::countryFileOverItsSize_isRefusedAtOnceWithItsSize() {
     const QString listing = copySample("home_phone.txt", "cli");
-    const QString big = m_dir->filePath("big.csv");
+    const QString big = typed("big.csv");
     {
         QFile file(big);
         // Sparse: it takes no room on the disk.
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3'000'000'000));
     }
     const Outcome outcome = runCli({"--summary", "--call", "SP5ABC", "--cty", big, listing});
-    QCOMPARE(QString::fromUtf8(outcome.err),
-             "quenlo-convert: Invalid country file.\nquenlo-convert: Could not read " + big +
-                 ": 3000000000 bytes, more than a country file holds\n");
+    QCOMPARE(QString::fromUtf8(outcome.err), "quenlo-convert: Could not read " + big +
+                                                 ": 3000000000 bytes, more than a country file holds\n");
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 3);
 }
@@ -508,12 +507,12 @@ void TestQuenloConvert::countryFileOverItsSize_isRefusedAtOnceWithItsSize() {
 // written from other bytes than those checked and scored, and the earlier one stays.
 void TestQuenloConvert::listingSavedWhileItIsRead_isNotConverted() {
     const QByteArray qso = "   157  2004-04-04 0712     7085 SSB QQ1AAA         59  59 057  \r\n";
-    const QString listing = m_dir->filePath("cli/spdx.txt");
+    const QString listing = typed("cli/spdx.txt");
     {
         QFile file(listing);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(qso.repeated(300000)) > 0);
     }
-    const QString log = m_dir->filePath("cli/dl1abc.cbr");
+    const QString log = typed("cli/dl1abc.cbr");
     {
         QFile file(log);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an earlier log\r\n") > 0);
@@ -539,13 +538,13 @@ void TestQuenloConvert::listingSavedWhileItIsRead_isNotConverted() {
           QStringList{"--call", "DL1ABC", "--name", "N", "--street", "S", listing}}) {
         const Outcome outcome = runCli(arguments);
         QCOMPARE(QString::fromUtf8(outcome.err),
-                 QString("quenlo-convert: The listing changed while Quenlo was checking it: press Convert "
-                         "again.\n"));
+                 QString("quenlo-convert: The listing changed while quenlo-convert was checking it: run "
+                         "it again\n"));
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(outcome.exitCode, 3);
     }
     QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
-    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files), (QStringList{"dl1abc.cbr", "spdx.txt"}));
+    QCOMPARE(QDir(typed("cli")).entryList(QDir::Files), (QStringList{"dl1abc.cbr", "spdx.txt"}));
 }
 
 // No silent zero: a conversion whose score field asks for a score that cannot be computed
@@ -569,9 +568,9 @@ void TestQuenloConvert::scoreThatCannotBeComputed_isWrittenWithAWarning() {
         "quenlo-convert: warning: the claimed score is not computed, and the log claims 0: a home station's "
         "points and multipliers need the country file: Could not read " +
             kept + ": no line in the country-file format\n");
-    QCOMPARE(QString::fromUtf8(zero.out), m_dir->filePath("cli/sq0qqq.cbr") + "\n");
+    QCOMPARE(QString::fromUtf8(zero.out), typed("cli/sq0qqq.cbr") + "\n");
     QCOMPARE(zero.exitCode, 0);
-    QVERIFY(contentOf(m_dir->filePath("cli/sq0qqq.cbr")).contains("\r\nCLAIMED-SCORE: 0\r\n"));
+    QVERIFY(contentOf(typed("cli/sq0qqq.cbr")).contains("\r\nCLAIMED-SCORE: 0\r\n"));
 
     // A typed score is written as typed, and so is a foreign station's computed one.
     for (const QStringList& arguments :
@@ -590,7 +589,7 @@ void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
 #endif
     const QString listing = copySample("home_phone.txt", "cli");
     // A check has something to print only for a flawed listing: one without a worked call.
-    const QString flawed = m_dir->filePath("cli/flawed.txt");
+    const QString flawed = typed("cli/flawed.txt");
     QFile flawedFile(flawed);
     QVERIFY(flawedFile.open(QIODevice::WriteOnly) &&
             flawedFile.write("   157  2004-04-04 0712     7085                     59  59 057  \r\n") > 0);
@@ -612,21 +611,21 @@ void TestQuenloConvert::failedWriteToStdout_isAnIoFailure() {
 // anywhere on the way (the command line, the program's own paths, what it prints) would
 // lose it.
 void TestQuenloConvert::listingInAFolderNamedInPolish_converts() {
-    const QString folder = m_dir->filePath("Łódź log 2004");
+    const QString folder = typed("Łódź log 2004");
     QVERIFY(QDir().mkpath(folder));
-    const QString listing = folder + "/spdx.txt";
+    const QString listing = typed("Łódź log 2004/spdx.txt");
     QVERIFY(QFile::copy(QUENLO_TEST_DATA "/foreign_cw.txt", listing));
     const QStringList entry = {"--call", "so9az/p",    "--name", "Łukasz", "--street",
                                "z",      "--province", "R",      "--cty",  kCountryFile};
     const Outcome outcome = runCli(entry + QStringList{listing});
     QCOMPARE(QString::fromUtf8(outcome.err), QString());
-    QCOMPARE(QString::fromUtf8(outcome.out), folder + "/so9az_p.cbr\n");
+    QCOMPARE(QString::fromUtf8(outcome.out), typed("Łódź log 2004/so9az_p.cbr") + "\n");
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(QDir(folder).entryList({"*.cbr"}, QDir::Files), QStringList{"so9az_p.cbr"});
     // The same bytes as from a folder of plain letters.
     const Outcome plain = runCli(entry + QStringList{copySample("foreign_cw.txt", "cli")});
     QCOMPARE(plain.exitCode, 0);
-    QCOMPARE(contentOf(folder + "/so9az_p.cbr"), contentOf(m_dir->filePath("cli/so9az_p.cbr")));
+    QCOMPARE(contentOf(typed("Łódź log 2004/so9az_p.cbr")), contentOf(typed("cli/so9az_p.cbr")));
 }
 
 // An earlier log marked read-only stays as it is, and the failure names it.
@@ -636,7 +635,7 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
           "instead");
 #endif
     const QString listing = copySample("foreign_cw.txt", "cli");
-    const QString log = m_dir->filePath("cli/qq1x.cbr");
+    const QString log = typed("cli/qq1x.cbr");
     {
         QFile earlier(log);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -645,15 +644,11 @@ void TestQuenloConvert::readOnlyLog_failsAndStays() {
     QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::ReadOther));
     const Outcome outcome = runCli({"--call", "qq1x", "--name", "y", "--street", "z", listing});
     QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(
-        withoutSystemWords(QString::fromUtf8(outcome.err)),
-        withoutSystemWords(QString("quenlo-convert: File access denied.\nquenlo-convert: Could not write "
-                                   "%1: Permission denied\n")
-                               .arg(log)));
+    QCOMPARE(withoutSystemWords(QString::fromUtf8(outcome.err)),
+             withoutSystemWords(QString("quenlo-convert: Could not write %1: Permission denied\n").arg(log)));
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(contentOf(log), QByteArray("an earlier log\r\n"));
-    QCOMPARE(QDir(m_dir->filePath("cli")).entryList(QDir::Files),
-             (QStringList{"foreign_cw.txt", "qq1x.cbr"}));
+    QCOMPARE(QDir(typed("cli")).entryList(QDir::Files), (QStringList{"foreign_cw.txt", "qq1x.cbr"}));
 }
 
 // A finding quotes the listing in the terminal's letters, with its control characters shown,
@@ -664,7 +659,7 @@ void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
     };
     QByteArray listing = qso("QQ5\xA3W") + qso("QQ5\x1b[2J") + qso("QQ1AAA");
     listing[listing.lastIndexOf("0712")] = '\0';
-    const QString path = m_dir->filePath("cli/spdx.txt");
+    const QString path = typed("cli/spdx.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
     file.close();
@@ -682,6 +677,26 @@ void TestQuenloConvert::findings_quoteTheListingInTheTerminalsLetters() {
     QCOMPARE(converted.exitCode, 0);
 }
 
+// A path given as Qt and scripts write it, with "/", is shown as the platform writes it, in
+// the findings, the explanations and the failures alike (tst_shown_paths does the window).
+void TestQuenloConvert::paths_areShownAsThePlatformWritesThem() {
+    const QString given = m_dir->filePath("cli/spdx.txt");
+    const QString shown = typed("cli/spdx.txt");
+    QVERIFY(QFile::copy(QUENLO_TEST_DATA "/home_phone.txt", given));
+    const Outcome check = runCli({"--check", given});
+    QCOMPARE(QString::fromUtf8(check.out), shown + ":3: exchange \"R\" from QQ3CCC/P is no serial number\n");
+    const Outcome explain = runCli(
+        {"--summary", "--explain", "--call", "DL1ABC", "--mode", "phone", "--cty", kCountryFile, given});
+    QVERIFY2(QString::fromUtf8(explain.out).contains("\n" + shown + ":3: scores nothing: "),
+             explain.out.constData());
+    for (const PlatformPath& path : platformPaths()) {
+        const Outcome missing = runCli({"--check", path.given});
+        QCOMPARE(withoutSystemWords(QString::fromUtf8(missing.err)),
+                 withoutSystemWords("quenlo-convert: Could not read " + path.shown +
+                                    ": No such file or directory\n"));
+    }
+}
+
 // One listing scored for a foreign and for a home station: a duplicate, the same call again in
 // CW, a province multiplier once per band, and the country file's entities and continents.
 void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
@@ -694,7 +709,7 @@ void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
                                qso("7020", "CW  ", "SP5AAA", "R") + qso("14200", "USB ", "SQ9BBB", "k") +
                                qso("7090", "SSB ", "DL1ABC", "001") + qso("7091", "SSB ", "K1ABC", "002") +
                                qso("14210", "USB ", "IT9ABC", "003");
-    const QString path = m_dir->filePath("cli/spdx.txt");
+    const QString path = typed("cli/spdx.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
     file.close();
@@ -728,12 +743,11 @@ void TestQuenloConvert::summary_talliesTheScoreByTheRules() {
     outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", cty, path});
     QCOMPARE(outcome.out, home);
     QCOMPARE(outcome.exitCode, 0);
-    outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", m_dir->filePath("absent.csv"), path});
+    outcome = runCli({"--summary", "--call", "SP9ZZZ", "--cty", typed("absent.csv"), path});
     QCOMPARE(outcome.out, QByteArray());
-    QVERIFY2(outcome.err.startsWith("quenlo-convert: Invalid country file.\nquenlo-convert: Could not read "),
-             outcome.err.constData());
+    QVERIFY2(outcome.err.startsWith("quenlo-convert: Could not read "), outcome.err.constData());
     QCOMPARE(outcome.exitCode, 3);
-    QCOMPARE(QDir(m_dir->filePath("cli")).entryList({"*.cbr"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(typed("cli")).entryList({"*.cbr"}, QDir::Files), QStringList());
 
     // The RTTY contest: one mode, so both repeats on 40m are duplicates; 2 points for the own
     // entity, 5 for the own continent, 10 beyond; entities (Poland too) and districts as
@@ -848,7 +862,7 @@ void TestQuenloConvert::explain_saysWhyEachQsoScoresNothing() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, listing);
     QFETCH(QByteArray, explained);
-    const QString path = m_dir->filePath("cli/spdx.txt");
+    const QString path = typed("cli/spdx.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(listing) == listing.size());
     file.close();
@@ -896,22 +910,19 @@ void TestQuenloConvert::locale_choosesTheLanguageAsGnuToolsDo() {
     Outcome outcome = runCli({"--score", "12a", "--call", "DL1ABC", "spdx.txt"}, false, locale);
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(QString::fromUtf8(outcome.err),
-             polish ? QString("quenlo-convert: --score przyjmuje tylko cyfry, a nie '12a'\n"
-                              "Więcej informacji: 'quenlo-convert --help'.\n")
+             polish ? QString("quenlo-convert: --score przyjmuje tylko cyfry, a nie „12a”\n"
+                              "Więcej informacji: „quenlo-convert --help”.\n")
                     : QString("quenlo-convert: --score takes digits only, not '12a'\n"
                               "Try 'quenlo-convert --help' for more information.\n"));
     outcome = runCli({"--colour", "spdx.txt"}, false, locale);
     QCOMPARE(QString::fromUtf8(outcome.err).section('\n', 0, 0),
              polish ? QString("quenlo-convert: Nieznana opcja \"colour\".")
                     : QString("quenlo-convert: Unknown option 'colour'."));
-    // An I/O failure: its description, and the file named with the reason.
+    // An I/O failure: the file named with the reason.
     outcome = runCli({"--check", "absent.txt"}, false, locale);
     QCOMPARE(outcome.exitCode, 3);
-    QVERIFY2(outcome.err.startsWith(polish
-                                        ? "quenlo-convert: Nie znaleziono pliku.\nquenlo-convert: Nie można "
-                                          "odczytać absent.txt: "
-                                        : "quenlo-convert: File not found.\nquenlo-convert: Could not read "
-                                          "absent.txt: "),
+    QVERIFY2(outcome.err.startsWith(polish ? "quenlo-convert: Nie można odczytać absent.txt: "
+                                           : "quenlo-convert: Could not read absent.txt: "),
              outcome.err.constData());
     outcome = runCli({"--help"}, false, locale);
     QVERIFY2(outcome.out.startsWith(polish ? "Sposób użycia: quenlo-convert [opcje] LISTING\n"
@@ -957,7 +968,7 @@ void TestQuenloConvert::polish_writesTheSameLogAsEnglish() {
     // The finding in Polish words, the listing's own pieces as they are.
     if (quenlo::test::localeVariablesChooseTheLanguage())
         QCOMPARE(QString::fromUtf8(polish.err),
-                 path + ":3: wymiana \"R\" od QQ3CCC/P nie jest numerem kolejnym\n");
+                 path + ":3: wymiana „R” od QQ3CCC/P nie jest numerem kolejnym\n");
     QCOMPARE(polish.out, english.out);
     QCOMPARE(contentOf(QString::fromUtf8(polish.out.trimmed())), englishLog);
 }
@@ -965,7 +976,7 @@ void TestQuenloConvert::polish_writesTheSameLogAsEnglish() {
 void TestQuenloConvert::polish_explainSaysWhyInPolish() {
     if (!quenlo::test::localeVariablesChooseTheLanguage())
         QSKIP("The locale variables choose no language here");
-    const QString path = m_dir->filePath("cli/spdx.txt");
+    const QString path = typed("cli/spdx.txt");
     QFile file(path);
     const QByteArray qso = "   157  2004-04-04 0712     7085 SSB SP5AAA         59  59 R     \r\n";
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(qso + qso) == 2 * qso.size());

@@ -86,7 +86,7 @@ private slots:
     void homeStation_listingThatCannotBeRead_isSaidBeforeAnyQuestion();
     void homeStation_searchTakesTheDataFolderFirst();
     void homeStation_searchFindingNothing_saysWhereItLooked();
-    void countryFileButton_choosesThroughTheDialogAndNamesTheFileInItsTip();
+    void countryFileButton_choosesThroughTheDialogAndItsTipSaysWhatConvertFinds();
 
 private:
     template <class Widget> Widget* child(const char* name) const { return control<Widget>(*m_form, name); }
@@ -304,7 +304,8 @@ void TestClaimedScore::homeStation_countryFileThatCannotBeRead_asksBeforeWriting
     }
     chooseCountryFile(path);
     const QString problem = quenlo::data::loadCountryFile(path).problem;
-    QVERIFY2(problem.startsWith("Could not read " + path + ": " + why), qPrintable(problem));
+    QVERIFY2(problem.startsWith("Could not read " + QDir::toNativeSeparators(path) + ": " + why),
+             qPrintable(problem));
     m_dialogs->proceedOnWarning = false;
 
     convert();
@@ -371,7 +372,7 @@ void TestClaimedScore::homeStation_chosenCountryFileGoneSinceTheLastLaunch_asksF
     QTest::mouseClick(control<QPushButton>(*second, "Button3"), Qt::LeftButton);
 
     QCOMPARE(dialogs.warnings.size(), 1);
-    QVERIFY2(dialogs.warnings[0].text.contains("\nCould not read " + chosen + ": "),
+    QVERIFY2(dialogs.warnings[0].text.contains("\nCould not read " + QDir::toNativeSeparators(chosen) + ": "),
              qPrintable(dialogs.warnings[0].text));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(writtenClaim("sq0qqq.cbr"), QByteArray("18"));
@@ -431,15 +432,18 @@ void TestClaimedScore::homeStation_searchFindingNothing_saysWhereItLooked() {
     }
 }
 
-void TestClaimedScore::countryFileButton_choosesThroughTheDialogAndNamesTheFileInItsTip() {
+void TestClaimedScore::countryFileButton_choosesThroughTheDialogAndItsTipSaysWhatConvertFinds() {
     auto* button = child<QPushButton>("CountryFileButton");
     // A file put into the data folder while the window is open is named once the tip shows.
     const QString inDataFolder = quenlo::data::userCountryFile();
     QVERIFY(QDir().mkpath(QFileInfo(inDataFolder).path()));
     QVERIFY(QFile(inDataFolder).open(QIODevice::WriteOnly));
-    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(button, &tip);
-    QCOMPARE(button->toolTip(), "Country file in use: " + QDir::toNativeSeparators(inDataFolder));
+    const auto showTip = [button] {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(button, &tip);
+        return button->toolTip();
+    };
+    QCOMPARE(showTip(), "Country file in use: " + QDir::toNativeSeparators(inDataFolder));
 
     const QString chosen = write("Contest files/cty.csv", kCountryFile);
     chooseCountryFile(chosen);
@@ -454,6 +458,12 @@ void TestClaimedScore::countryFileButton_choosesThroughTheDialogAndNamesTheFileI
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_dialogs->fileDialogCalls[1].lastFileName, chosen);
     QCOMPARE(m_form->countryFile(), chosen);
+
+    // Once the chosen file is gone, the tip says that Convert reads none, not the one in the
+    // data folder.
+    QVERIFY(QFile::remove(chosen));
+    QCOMPARE(showTip(), "The chosen country file " + QDir::toNativeSeparators(chosen) +
+                            " is gone: Convert will use no country file");
 }
 
 QTEST_MAIN(TestClaimedScore)

@@ -131,7 +131,8 @@ void TestConvert::success_reportsPathThenShowsFileInPreview() {
     QCOMPARE(shown.kind, ShownMessage::Kind::MessageBox);
     QCOMPARE(shown.caption, QString("Information"));
     QCOMPARE(shown.icon, MessageIcon::Information);
-    QCOMPARE(shown.text, "Cabrillo file is saved as:\n" + output);
+    // In the platform's form, whatever the source field holds (tst_shown_paths).
+    QCOMPARE(shown.text, "Cabrillo file is saved as:\n" + QDir::toNativeSeparators(output));
     QVERIFY2(!previewShownDuringMessage, "the preview comes after the message is closed");
 
     QVERIFY(m_preview->isVisible());
@@ -236,7 +237,8 @@ void TestConvert::problem_showsRuleByItsPresentationAndChangesNothing() {
     QCOMPARE(shown.kind, errorDialog ? ShownMessage::Kind::ErrorDialog : ShownMessage::Kind::MessageBox);
     QCOMPARE(shown.caption, caption);
     QCOMPARE(shown.icon, MessageIcon::Error);
-    QCOMPARE(shown.text, message.contains("%1") ? message.arg(source->text()) : message);
+    QCOMPARE(shown.text,
+             message.contains("%1") ? message.arg(QDir::toNativeSeparators(source->text())) : message);
 
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
     QVERIFY(m_preview->isHidden());
@@ -440,7 +442,7 @@ void TestConvert::ioFailure_generalBoxReportsItAndWindowStaysUsable() {
     QCOMPARE(shown.icon, MessageIcon::Error);
     QCOMPARE(shown.text, QString("Output file would replace the source file.\nCould not write %1: it is the "
                                  "listing itself")
-                             .arg(m_dir->filePath("sp5abc.cbr")));
+                             .arg(QDir::toNativeSeparators(m_dir->filePath("sp5abc.cbr"))));
     QVERIFY(m_preview->isHidden());
     {
         // Closed before the next conversion: Windows replaces no file that is held open.
@@ -589,7 +591,7 @@ void TestConvert::listingInAFolderNamedInPolish_convertsAndShows() {
 
     const QString output = m_dir->filePath("Łódź log 2004/sq0qqq_p.cbr");
     QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + output);
+    QCOMPARE(m_dialogs->messages[0].text, "Cabrillo file is saved as:\n" + QDir::toNativeSeparators(output));
     QVERIFY(QFile::exists(output));
     QFile written(output);
     QVERIFY(written.open(QIODevice::ReadOnly));

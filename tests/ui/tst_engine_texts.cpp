@@ -218,7 +218,12 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryRule() {
     const auto check = [&](bool exists = true) {
         const std::optional<quenlo::EntryProblem> problem = problemOf(exists);
         QVERIFY(problem);
-        QCOMPARE(quenlo::text::entryProblemMessage(*problem), QString::fromLocal8Bit(problem->message));
+        // The engine's own words, a quoted path in the platform's form.
+        QString engines = QString::fromLocal8Bit(problem->message);
+        if (!problem->quoted.empty())
+            engines.replace(QString::fromLocal8Bit(problem->quoted),
+                            QDir::toNativeSeparators(QString::fromLocal8Bit(problem->quoted)));
+        QCOMPARE(quenlo::text::entryProblemMessage(*problem), engines);
         QCOMPARE(quenlo::text::entryProblemCaption(*problem), QString::fromLocal8Bit(problem->caption));
         seen.insert(problem->rule);
     };
@@ -322,10 +327,13 @@ void TestEngineTexts::english_isTheEnginesOwnForEveryFailure() {
     };
     for (const IoError& failure : failures) {
         QCOMPARE(quenlo::text::failureDescription(failure), QString::fromLocal8Bit(failure.what()));
-        QCOMPARE(quenlo::text::failureDetail(failure), QString::fromLocal8Bit(failure.detail()));
+        // The path in the platform's form, with "\\" on Windows; here it holds the only "/".
+        QCOMPARE(quenlo::text::failureDetail(failure),
+                 QDir::toNativeSeparators(QString::fromLocal8Bit(failure.detail())));
     }
     QCOMPARE(quenlo::text::failureDetail(failures[6]),
-             QString("Could not read /logi/Łódź/cty.csv: 3000000000 bytes, more than a country file holds"));
+             QString("Could not read %1: 3000000000 bytes, more than a country file holds")
+                 .arg(QDir::toNativeSeparators("/logi/Łódź/cty.csv")));
 }
 
 void TestEngineTexts::english_isTheEnginesOwnForEveryReason() {
@@ -384,13 +392,14 @@ void TestEngineTexts::polish_quotesTheValuesInPolishWords() {
     const std::optional<quenlo::EntryProblem> problem =
         quenlo::validateEntry(entry, [](const std::string&) { return false; });
     QVERIFY(problem);
-    QCOMPARE(quenlo::text::entryProblemMessage(*problem), QString("Plik \"/logi/Łódź.txt\" nie istnieje!"));
+    QCOMPARE(quenlo::text::entryProblemMessage(*problem),
+             QString("Plik „%1” nie istnieje!").arg(QDir::toNativeSeparators("/logi/Łódź.txt")));
     QCOMPARE(quenlo::text::entryProblemCaption(*problem), QString("Błąd"));
 
     // The listing's own pieces stay as the listing has them, Windows-1250 letters and all.
     QCOMPARE(
         quenlo::text::findingMessage(finding(quenlo::FindingKind::NoProvinceLetter, "9 K", 0, "SP\xA3W")),
-        QString("wymiana \"9 K\" od SPŁW nie jest literą województwa"));
+        QString("wymiana „9 K” od SPŁW nie jest literą województwa"));
     QCOMPARE(quenlo::text::findingMessage(
                  finding(quenlo::FindingKind::BandOffEntry, "20m", 0, {}, "SO 40M PHONE")),
              QString("20m nie jest pasmem tego zgłoszenia (SO 40M PHONE)"));
@@ -402,13 +411,13 @@ void TestEngineTexts::polish_countsInPolishPluralForms_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("ctrlZ");
-    QTest::newRow("1") << 1 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 1 wiersza łączności"
+    QTest::newRow("1") << 1 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 1 wiersza łączności"
                        << "Ctrl-Z kończy tu dane: 1 niepusty wiersz po nim nie trafi do logu";
-    QTest::newRow("2") << 2 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 2 wierszy łączności"
+    QTest::newRow("2") << 2 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 2 wierszy łączności"
                        << "Ctrl-Z kończy tu dane: 2 niepuste wiersze po nim nie trafią do logu";
-    QTest::newRow("5") << 5 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 5 wierszy łączności"
+    QTest::newRow("5") << 5 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 5 wierszy łączności"
                        << "Ctrl-Z kończy tu dane: 5 niepustych wierszy po nim nie trafi do logu";
-    QTest::newRow("22") << 22 << "data \"2004-02-30\" nie jest dniem kalendarza: dotyczy 22 wierszy łączności"
+    QTest::newRow("22") << 22 << "data „2004-02-30” nie jest dniem kalendarza: dotyczy 22 wierszy łączności"
                         << "Ctrl-Z kończy tu dane: 22 niepuste wiersze po nim nie trafią do logu";
 }
 
@@ -430,12 +439,13 @@ void TestEngineTexts::polish_failuresKeepThePathAndTheSystemsWords() {
                                "No space left on device");
     QCOMPARE(quenlo::text::failureDescription(full), QString("Błąd wejścia-wyjścia 28"));
     QCOMPARE(quenlo::text::failureDetail(full),
-             QString("Nie można zapisać /logi/Łódź log/sq0qqq.cbr: No space left on device"));
+             QString("Nie można zapisać %1: No space left on device")
+                 .arg(QDir::toNativeSeparators("/logi/Łódź log/sq0qqq.cbr")));
     const quenlo::IoError pipe(quenlo::IoFailure::AccessDenied, quenlo::FileAction::Read, "/dev/fd/63",
                                quenlo::IoCause::NotRegularFile);
     QCOMPARE(quenlo::text::failureDescription(pipe), QString("Odmowa dostępu do pliku"));
-    QCOMPARE(quenlo::text::failureDetail(pipe),
-             QString("Nie można odczytać /dev/fd/63: to nie jest zwykły plik"));
+    QCOMPARE(quenlo::text::failureDetail(pipe), QString("Nie można odczytać %1: to nie jest zwykły plik")
+                                                    .arg(QDir::toNativeSeparators("/dev/fd/63")));
     const quenlo::IoError big(quenlo::IoFailure::InvalidCountryFile, quenlo::FileAction::Read, "big.csv",
                               quenlo::IoCause::CountryFileTooBig, 0, {}, 3000000002);
     QCOMPARE(quenlo::text::failureDetail(big),
@@ -453,7 +463,7 @@ void TestEngineTexts::polish_reasonsOfAPreviewLine() {
                  .rule = quenlo::NoPointsRule::BetweenHomeStations});
     QCOMPARE(quenlo::text::reasonsMessage(qso, quenlo::ReasonWords(false, "SO AB PHONE HP"), "\n"),
              QString("duplikat wiersza 12\n"
-                     "wymiana \"9 K\" od SP5ABC nie jest literą województwa\n"
+                     "wymiana „9 K” od SP5ABC nie jest literą województwa\n"
                      "regulamin nie przyznaje punktów: łączność między dwiema stacjami krajowymi"));
 }
 

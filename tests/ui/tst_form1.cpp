@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -70,7 +71,7 @@ private slots:
     void layout_controlsStandWhereDesigned();
     void layout_noCaptionIsClipped();
     void layout_markedFieldsStandOut();
-    void layout_progressBarFollowsBottomEdgeOnResize();
+    void size_isTheDesignedOneAndCannotChange();
     void picture_jpegLoadsFromResource();
     void provinceSelector_holdsSixteenPolishItems();
     void provinceSelector_startsEmptyWithAGreyPlaceholder();
@@ -92,7 +93,7 @@ private slots:
     void gatherEntry_eachBandBoxMarksItsOwnBand();
     void gatherEntry_soapboxLinesAreTheDisplayedLines();
 
-    void browse_confirmedPathEntersUnchangedAndIsRemembered();
+    void browse_confirmedPathEntersAndIsRemembered();
     void browse_cancelLeavesFieldAsItWas();
     void info_showsHelpTextInSevenLines();
     void exit_endsTheProgramWhilePreviewIsOpen_data();
@@ -177,11 +178,13 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("Edit3", "TForm1", "QLineEdit", {24, 152, 185, 21});
     row("Label7", "TForm1", "QLabel", {72, 176, 0, 13});
     row("Label11", "TForm1", "QLabel", {24, 196, 0, 13});
-    row("Edit4", "TForm1", "QLineEdit", {64, 192, 233, 21});
+    row("Edit4", "TForm1", "QLineEdit", {68, 192, 229, 21});
     row("Label12", "TForm1", "QLabel", {24, 220, 0, 13});
-    row("Edit5", "TForm1", "QLineEdit", {64, 216, 233, 21});
+    row("Edit5", "TForm1", "QLineEdit", {68, 216, 229, 21});
     row("Label13", "TForm1", "QLabel", {24, 244, 0, 13});
-    row("Edit6", "TForm1", "QLineEdit", {64, 240, 233, 21});
+    // Moved right from 64, narrowed to keep their right edge, so that "Country" does not touch
+    // its field.
+    row("Edit6", "TForm1", "QLineEdit", {68, 240, 229, 21});
     row("Label9", "TForm1", "QLabel", {24, 264, 0, 13});
     row("Edit8", "TForm1", "QLineEdit", {24, 280, 273, 21});
     row("Label10", "TForm1", "QLabel", {24, 304, 0, 13});
@@ -193,8 +196,10 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("Button4", "TForm1", "QPushButton", {312, 368, 113, 25});
     row("Button1", "TForm1", "QPushButton", {440, 368, 113, 25});
     row("ProgressBar1", "TForm1", "QProgressBar", {0, 407, 575, 11});
-    row("CheckBox7", "GroupBox1", "QCheckBox", {8, 16, 81, 17});
-    row("ComboBox4", "GroupBox1", "QComboBox", {88, 16, 145, 21});
+    // Widened from 81, and the selector moved right from 88 and narrowed to keep its right
+    // edge, for the Polish caption.
+    row("CheckBox7", "GroupBox1", "QCheckBox", {8, 16, 88, 17});
+    row("ComboBox4", "GroupBox1", "QComboBox", {96, 16, 137, 21});
     row("GroupBox4", "GroupBox1", "QGroupBox", {8, 40, 73, 57});
     row("RadioButton4", "GroupBox4", "QRadioButton", {8, 16, 49, 17});
     row("RadioButton5", "GroupBox4", "QRadioButton", {8, 32, 49, 17});
@@ -209,9 +214,11 @@ void TestForm1::layout_controlsStandWhereDesigned_data() {
     row("RadioButton9", "GroupBox5", "QRadioButton", {8, 48, 57, 17});
     row("RadioButton6", "GroupBox5", "QRadioButton", {8, 72, 57, 17});
     row("GroupBox6", "GroupBox1", "QGroupBox", {88, 120, 145, 41});
-    row("RadioButton10", "GroupBox6", "QRadioButton", {8, 16, 49, 17});
-    row("RadioButton11", "GroupBox6", "QRadioButton", {46, 16, 57, 17});
-    row("RadioButton12", "GroupBox6", "QRadioButton", {94, 16, 49, 17});
+    // Moved from 8, 46 and 94 (the last widened from 49), so that "Three" keeps clear of the
+    // circle of "Single".
+    row("RadioButton10", "GroupBox6", "QRadioButton", {6, 16, 49, 17});
+    row("RadioButton11", "GroupBox6", "QRadioButton", {41, 16, 57, 17});
+    row("RadioButton12", "GroupBox6", "QRadioButton", {91, 16, 52, 17});
     row("CheckBox1", "GroupBox1", "QCheckBox", {88, 168, 50, 17});
     row("CheckBox2", "GroupBox1", "QCheckBox", {88, 184, 50, 17});
     row("CheckBox3", "GroupBox1", "QCheckBox", {136, 168, 50, 17});
@@ -270,11 +277,19 @@ void TestForm1::layout_markedFieldsStandOut() {
     QCOMPARE(m_form->font().pixelSize(), 11);
 }
 
-void TestForm1::layout_progressBarFollowsBottomEdgeOnResize() {
-    m_form->show();
-    m_form->resize(700, 500);
-    QCOMPARE(child<QProgressBar>("ProgressBar1")->geometry(), QRect(0, 489, 700, 11));
-    QCOMPARE(child<QPushButton>("Button1")->geometry(), QRect(440, 368, 113, 25));
+// The controls stand where the design puts them: a larger window would add an empty area,
+// a smaller one cut them off.
+void TestForm1::size_isTheDesignedOneAndCannotChange() {
+    showAndActivate();
+    QCOMPARE(m_form->minimumSize(), QSize(575, 418));
+    QCOMPARE(m_form->maximumSize(), QSize(575, 418));
+    for (const QSize asked : {QSize(700, 500), QSize(400, 300)}) {
+        m_form->resize(asked);
+        QCOMPARE(m_form->size(), QSize(575, 418));
+    }
+    QCOMPARE(child<QProgressBar>("ProgressBar1")->geometry(), QRect(0, 407, 575, 11));
+    // Windows draws the frame of a window that cannot be resized, with no maximize button.
+    QVERIFY(m_form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
 }
 
 void TestForm1::picture_jpegLoadsFromResource() {
@@ -575,10 +590,11 @@ void TestForm1::gatherEntry_soapboxLinesAreTheDisplayedLines() {
     QCOMPARE(QString::fromStdString(rejoined), longLine);
 }
 
-void TestForm1::browse_confirmedPathEntersUnchangedAndIsRemembered() {
+void TestForm1::browse_confirmedPathEntersAndIsRemembered() {
     m_dialogs->fileAnswers = {QString("/home/op/Logs/SPDX.TXT")};
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-    QCOMPARE(child<QLineEdit>("Edit9")->text(), QString("/home/op/Logs/SPDX.TXT"));
+    // In the platform's form (tst_shown_paths), case and all.
+    QCOMPARE(child<QLineEdit>("Edit9")->text(), QDir::toNativeSeparators("/home/op/Logs/SPDX.TXT"));
     QCOMPARE(m_dialogs->fileDialogCalls.size(), 1);
     QCOMPARE(m_dialogs->fileDialogCalls[0].filters, QStringList({"TXT Files (*.TXT)", "All files (*)"}));
     QCOMPARE(m_dialogs->fileDialogCalls[0].lastFileName, QString());
@@ -586,7 +602,7 @@ void TestForm1::browse_confirmedPathEntersUnchangedAndIsRemembered() {
     m_dialogs->fileAnswers = {QString("/home/op/Logs/Other.txt")};
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(m_dialogs->fileDialogCalls[1].lastFileName, QString("/home/op/Logs/SPDX.TXT"));
-    QCOMPARE(child<QLineEdit>("Edit9")->text(), QString("/home/op/Logs/Other.txt"));
+    QCOMPARE(child<QLineEdit>("Edit9")->text(), QDir::toNativeSeparators("/home/op/Logs/Other.txt"));
 }
 
 void TestForm1::browse_cancelLeavesFieldAsItWas() {

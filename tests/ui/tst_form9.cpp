@@ -6,6 +6,7 @@
 #include "platform/io_error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +139,8 @@ void TestForm9::showLog_unreadableFileThrowsAndShowsNothing() {
         m_form->showLog(missing, "QQ1AAA");
         QFAIL("showLog did not throw");
     } catch (const quenlo::IoError& failure) {
-        QCOMPARE(std::string(failure.what()), "Cannot open file " + missing);
+        QCOMPARE(QString::fromStdString(failure.what()),
+                 "Cannot open file " + QDir::toNativeSeparators(m_dir->filePath("gone.cbr")));
     }
     QCOMPARE(memo()->toPlainText(), QString());
     QCOMPARE(m_form->windowTitle(), QString("Form9"));

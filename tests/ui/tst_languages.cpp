@@ -55,10 +55,14 @@ QByteArray qsoLine(const QByteArray& date, const QByteArray& call, const QByteAr
            exchange.leftJustified(5) + "\r\n";
 }
 
+// The gap the eye needs between a caption and the control beside it, in pixels: text that
+// ends a pixel before a field or a radio button's circle reads as running into it.
+constexpr int kClearance = 3;
+
 // Why a caption does not fit, or nothing when it does. Its text must fit the room its control
 // gives it (a button's beside the indicator, a group box's title within the box, a label's
 // own width, the province selector's placeholder within its field), stay inside the window
-// or box it stands in, and keep clear of every control beside it there.
+// or box it stands in, and keep kClearance from every control beside it there.
 std::optional<QString> misfit(const QWidget& widget) {
     QString text;
     QRect room;  // in the widget's own coordinates
@@ -111,8 +115,9 @@ std::optional<QString> misfit(const QWidget& widget) {
         return std::nullopt;
     if (!holder->rect().contains(drawn))
         return name + QStringLiteral(" runs out of ") + holder->objectName();
+    const QRect kept = drawn.adjusted(-kClearance, 0, kClearance, 0);
     for (const QWidget* other : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != &widget && !other->isHidden() && other->geometry().intersects(drawn))
+        if (other != &widget && !other->isHidden() && other->geometry().intersects(kept))
             return QStringLiteral("%1 (%2 to %3) runs into %4 (%5 to %6)")
                 .arg(name)
                 .arg(drawn.left())
@@ -142,6 +147,7 @@ private slots:
     void languages_firstThatQuenloSpeaksWins();
     void layout_everyCaptionFitsItsControl_data();
     void layout_everyCaptionFitsItsControl();
+    void layout_captionThatTouchesItsNeighbourIsAMisfit();
     void conversion_writesTheSameLogInEveryLanguage();
     void polish_previewCountsTheReasonsInPolishPluralForms();
 
@@ -207,9 +213,9 @@ void TestLanguages::polish_captionsAndTextsArePolish() {
                                                "/logi/sq0qqq.cbr", quenlo::IoCause::SystemWords, 28,
                                                "No space left on device"));
     QCOMPARE(dialogs.messages[2].caption, QString("Quenlo"));
-    QCOMPARE(
-        dialogs.messages[2].text,
-        QString("Błąd wejścia-wyjścia 28.\nNie można zapisać /logi/sq0qqq.cbr: No space left on device"));
+    QCOMPARE(dialogs.messages[2].text,
+             QString("Błąd wejścia-wyjścia 28.\nNie można zapisać %1: No space left on device")
+                 .arg(QDir::toNativeSeparators("/logi/sq0qqq.cbr")));
 
     TForm9 preview;
     const QStringList columns = {"Łączności", "Duplikaty", "Punkty", "Mnożniki"};
@@ -353,6 +359,24 @@ void TestLanguages::layout_everyCaptionFitsItsControl() {
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     // The window keeps its designed size.
     QCOMPARE(form.size(), QSize(575, 418));
+}
+
+// Where the fields stood before: "Country" a pixel or two from its field, "Three" from the
+// circle of "Single". Nothing overlaps, and both read as running into their neighbour.
+void TestLanguages::layout_captionThatTouchesItsNeighbourIsAMisfit() {
+    FakeDialogs dialogs;
+    TForm1 form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    control<QWidget>(form, "Edit6")->move(64, 240);
+    control<QWidget>(form, "RadioButton11")->move(46, 16);
+    control<QWidget>(form, "RadioButton12")->move(94, 16);
+    const std::optional<QString> country = misfit(*control<QWidget>(form, "Label13"));
+    QVERIFY(country);
+    QVERIFY2(country->contains("runs into Edit6"), qPrintable(*country));
+    const std::optional<QString> three = misfit(*control<QWidget>(form, "RadioButton11"));
+    QVERIFY(three);
+    QVERIFY2(three->contains("runs into RadioButton12"), qPrintable(*three));
 }
 
 QByteArray TestLanguages::convertIn(const QStringList& languages, const QString& listing) {

@@ -204,8 +204,11 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay_data() {
                                     << "^quenlo: Unknown option 'bogus'" << kScriptLocale;
     QTest::newRow("two files") << QStringList{"a", "b"} << 2 << "^$"
                                << "^quenlo: one FILE at most\\r?\\nTry 'quenlo --help'" << kScriptLocale;
+    // Named as typed, in the voice of quenlo-convert's help.
     QTest::newRow("help") << QStringList{"--help"} << 0
-                          << "^Usage: .* \\[options\\] \\[FILE\\]\\r?\\n(.|\\n)*--fresh"
+                          << "^Usage: quenlo \\[options\\] \\[FILE\\]\\r?\\n(.|\\n)*"
+                             "-h, --help +Show this help and exit\\.\\r?\\n"
+                             " *-v, --version +Show the version and exit\\.\\r?\\n(.|\\n)*--fresh"
                           << "^$" << kScriptLocale;
     QTest::newRow("a toolkit option before the version")
         << QStringList{"-style", "fusion", "--version"} << 0 << "^quenlo \\d"
@@ -215,9 +218,12 @@ void TestOpenListing::program_answersTerminalRequestsWithoutDisplay_data() {
         << "Unknown option 'bogus'" << kScriptLocale;
     QTest::newRow("two files, Polish desktop")
         << QStringList{"a", "b"} << 2 << "^$"
-        << "^quenlo: najwyżej jeden PLIK\\r?\\nWięcej informacji: 'quenlo --help'" << kPolishDesktop;
+        << "^quenlo: najwyżej jeden PLIK\\r?\\nWięcej informacji: „quenlo --help”" << kPolishDesktop;
     QTest::newRow("help, Polish desktop")
-        << QStringList{"--help"} << 0 << "^Sposób użycia: .* \\[opcje\\] \\[PLIK\\]\\r?\\n(.|\\n)*--fresh"
+        << QStringList{"--help"} << 0
+        << "^Sposób użycia: quenlo \\[opcje\\] \\[PLIK\\]\\r?\\n(.|\\n)*"
+           "-h, --help +Wyświetl tę pomoc i zakończ\\.\\r?\\n"
+           " *-v, --version +Wyświetl wersję i zakończ\\.\\r?\\n(.|\\n)*--fresh"
         << "^$" << kPolishDesktop;
 }
 
@@ -318,7 +324,8 @@ void TestOpenListing::program_withoutDisplayEndsWithOneLine() {
 
 void TestOpenListing::startUp_listingFillsSourceFieldAndNothingElse() {
     TForm1 designed(*m_dialogs);
-    designed.findChild<QLineEdit*>("Edit9")->setText(m_listing);
+    // The field shows the path as the operator would type it (tst_shown_paths).
+    designed.findChild<QLineEdit*>("Edit9")->setText(QDir::toNativeSeparators(m_listing));
 
     const quenlo::app::StartRequest request = quenlo::app::readCommandLine({"quenlo", m_listing});
     m_form->takeSourceFile(request.listing);
@@ -354,7 +361,8 @@ void TestOpenListing::drop_ofOneFileAnywhereTakesItAsBrowseWould() {
     QVERIFY(dragTaken);
     QVERIFY(dropTaken);
 
-    QCOMPARE(control<QLineEdit>(*m_form, "Edit9")->text(), m_listing);
+    // In the platform's form, as Browse gives it (tst_shown_paths).
+    QCOMPARE(control<QLineEdit>(*m_form, "Edit9")->text(), QDir::toNativeSeparators(m_listing));
     control<QLineEdit>(*m_form, "Edit9")->setText(QString());
     QCOMPARE(controlStates(*m_form), before);
 

@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "preview_document.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,7 +82,8 @@ void TestPreviewDocument::fromFile_missingFile_throwsCannotOpen() {
         (void)PreviewDocument::fromFile(path);
         QFAIL("A missing file was read");
     } catch (const quenlo::IoError& error) {
-        QCOMPARE(std::string(error.what()), "Cannot open file " + path);
+        QCOMPARE(QString::fromStdString(error.what()),
+                 "Cannot open file " + QDir::toNativeSeparators(m_dir->filePath("missing.cbr")));
     }
 }
 

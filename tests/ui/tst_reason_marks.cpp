@@ -45,6 +45,7 @@ private slots:
 
     void convert_marksTheQsoLinesThatScoreNothing();
     void buttons_countEachReasonAndMoveToItsNextLineWrapping();
+    void keys_goByTheButtonsShownWhenACategoryReasonIsHidden();
     void logOfOtherQsoLines_isMarkedNowhere();
 
 private:
@@ -175,6 +176,37 @@ void TestReasonMarks::buttons_countEachReasonAndMoveToItsNextLineWrapping() {
     QCOMPARE(selectedLine(), qsizetype(4));
     QTest::keyClick(m_preview.get(), Qt::Key_1, Qt::AltModifier);
     QCOMPARE(selectedLine(), qsizetype(6));
+}
+
+// A Mixed entry covers every band and mode: its category's button is hidden, and the keys
+// count the buttons that are shown, each naming its key in its tip.
+void TestReasonMarks::keys_goByTheButtonsShownWhenACategoryReasonIsHidden() {
+    convert(kLog);
+    QVERIFY(!child<QPushButton>("CategoryReason")->isVisible());
+    const QStringList shown = {"DuplicateReason", "ExchangeReason", "NoBandReason", "RulesReason"};
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const auto* button = child<QPushButton>(qPrintable(shown[i]));
+        QVERIFY2(button->isVisible(), qPrintable(shown[i]));
+        QCOMPARE(button->toolTip(),
+                 QString("Select the next QSO line that scores nothing for this reason (Alt+%1)").arg(i + 1));
+    }
+
+    m_preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_preview.get()));
+    const auto selectedLine = [this] {
+        return memo()->document().lineOf(memo()->selectionStart()) - firstQso();
+    };
+    // The third button shown is the one for no band, the fourth the one for the rules.
+    QTest::keyClick(m_preview.get(), Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(selectedLine(), qsizetype(3));
+    QTest::keyClick(m_preview.get(), Qt::Key_4, Qt::AltModifier);
+    QCOMPARE(selectedLine(), qsizetype(2));
+    // No fifth or sixth button: the keys do nothing.
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_6}) {
+        QTest::keyClick(m_preview.get(), key, Qt::AltModifier);
+        QCOMPARE(selectedLine(), qsizetype(2));
+        QCOMPARE(memo()->selectedText(), lineText(firstQso() + 2));
+    }
 }
 
 void TestReasonMarks::logOfOtherQsoLines_isMarkedNowhere() {

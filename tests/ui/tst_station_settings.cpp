@@ -221,8 +221,10 @@ void TestStationSettings::roundTrip_chosenCountryFileKeptByAConversionOnly() {
     const std::unique_ptr<StationSettings> settings = openStore();
     const std::unique_ptr<TForm1> second = launch(*settings);
     QCOMPARE(second->countryFile(), chosen);
+    // The file was never there: the tip of the restored choice says so.
     QCOMPARE(control<QPushButton>(*second, "CountryFileButton")->toolTip(),
-             "Country file in use: " + QDir::toNativeSeparators(chosen));
+             "The chosen country file " + QDir::toNativeSeparators(chosen) +
+                 " is gone: Convert will use no country file");
 }
 
 // The file is read again by every later version, and by earlier ones after a downgrade: its
