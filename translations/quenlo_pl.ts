@@ -777,12 +777,12 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     <message>
         <source>&quot;%1&quot; is no ADIF tag</source>
         <extracomment>%1 is what stands in the ADIF file from a &quot;&lt;&quot; to where a tag would end.</extracomment>
-        <translation>&quot;%1&quot; nie jest znacznikiem ADIF</translation>
+        <translation>„%1” nie jest znacznikiem ADIF</translation>
     </message>
     <message>
         <source>tag &quot;%1&quot; runs past the end of the file</source>
         <extracomment>%1 is the ADIF tag, such as &lt;CALL:2000&gt;, whose length runs past the end of the file.</extracomment>
-        <translation>znacznik &quot;%1&quot; sięga poza koniec pliku</translation>
+        <translation>znacznik „%1” sięga poza koniec pliku</translation>
     </message>
     <message>
         <source>record has no &lt;EOR&gt; before the end of the file: it is left out</source>
@@ -807,81 +807,81 @@ Wszystkie oznaczone pola muszą być wypełnione!</translation>
     <message>
         <source>%1 &quot;%2&quot; is not in YYYYMMDD form</source>
         <extracomment>%1 is the ADIF field (QSO_DATE), %2 its value; YYYYMMDD is ADIF&apos;s form of a date.</extracomment>
-        <translation>%1 &quot;%2&quot; nie ma postaci RRRRMMDD</translation>
+        <translation>%1 „%2” nie ma postaci RRRRMMDD</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not in HHMM or HHMMSS form</source>
         <extracomment>%1 is the ADIF field (TIME_ON), %2 its value; HHMM and HHMMSS are ADIF&apos;s forms of a time.</extracomment>
-        <translation>%1 &quot;%2&quot; nie ma postaci GGMM ani GGMMSS</translation>
+        <translation>%1 „%2” nie ma postaci GGMM ani GGMMSS</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a number of MHz below 100</source>
         <extracomment>%1 is the ADIF field (FREQ), %2 its value.</extracomment>
-        <translation>%1 &quot;%2&quot; nie jest liczbą MHz poniżej 100</translation>
+        <translation>%1 „%2” nie jest liczbą MHz poniżej 100</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no band below 100 MHz</source>
         <extracomment>%1 is the ADIF field (BAND), %2 its value.</extracomment>
-        <translation>%1 &quot;%2&quot; nie jest pasmem poniżej 100 MHz</translation>
+        <translation>%1 „%2” nie jest pasmem poniżej 100 MHz</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a report of two or three digits</source>
         <extracomment>%1 is the ADIF field (RST_SENT, RST_RCVD), %2 its value.</extracomment>
-        <translation>%1 &quot;%2&quot; nie jest raportem z dwóch lub trzech cyfr</translation>
+        <translation>%1 „%2” nie jest raportem z dwóch lub trzech cyfr</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a serial number of 1 to 6 letters and digits</source>
         <extracomment>%1 is the ADIF field of the serial number sent (STX, STX_STRING), %2 its value.</extracomment>
-        <translation>%1 &quot;%2&quot; nie jest numerem kolejnym z 1 do 6 liter i cyfr</translation>
+        <translation>%1 „%2” nie jest numerem kolejnym z 1 do 6 liter i cyfr</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; has more than 5 characters</source>
         <extracomment>%1 is the ADIF field of the received exchange (SRX_STRING, SRX, STATE), %2 its value.</extracomment>
-        <translation>%1 &quot;%2&quot; ma więcej niż 5 znaków</translation>
+        <translation>%1 „%2” ma więcej niż 5 znaków</translation>
     </message>
     <message numerus="yes">
         <source>QSO: line has %n field, fewer than the 10 of a QSO</source>
         <extracomment>%n is the fields of a Cabrillo QSO: line after the tag (here 1).</extracomment>
         <translation>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pole, mniej niż 10 pól łączności</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>QSO: line has %n fields, fewer than the 10 of a QSO</source>
         <extracomment>%n is the fields of a Cabrillo QSO: line after the tag.</extracomment>
         <translation>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pole, mniej niż 10 pól łączności</numerusform>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pola, mniej niż 10 pól łączności</numerusform>
-            <numerusform>wiersz &quot;QSO:&quot; ma %n pól, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pole, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pola, mniej niż 10 pól łączności</numerusform>
+            <numerusform>wiersz „QSO:” ma %n pól, mniej niż 10 pól łączności</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>value &quot;%1&quot; is longer than the %n characters its field holds</source>
         <extracomment>%1 is a value of a Cabrillo QSO: line; %n is how many characters its place in a QSO line holds.</extracomment>
         <translation>
-            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znak, który mieści jej pole</numerusform>
-            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znaki, które mieści jej pole</numerusform>
-            <numerusform>wartość &quot;%1&quot; jest dłuższa niż %n znaków, które mieści jej pole</numerusform>
+            <numerusform>wartość „%1” jest dłuższa niż %n znak, który mieści jej pole</numerusform>
+            <numerusform>wartość „%1” jest dłuższa niż %n znaki, które mieści jej pole</numerusform>
+            <numerusform>wartość „%1” jest dłuższa niż %n znaków, które mieści jej pole</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n QSO line of a mode the contest does not have left out</source>
         <extracomment>%n is the Cabrillo QSO: lines left out (here 1).</extracomment>
         <translation>
-            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
-            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
-            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz „QSO:” w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz „QSO:” w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz „QSO:” w emisji, której nie ma w zawodach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n QSO lines of modes the contest does not have left out</source>
         <extracomment>%n is the Cabrillo QSO: lines left out.</extracomment>
         <translation>
-            <numerusform>pominięto %n wiersz &quot;QSO:&quot; w emisji, której nie ma w zawodach</numerusform>
-            <numerusform>pominięto %n wiersze &quot;QSO:&quot; w emisjach, których nie ma w zawodach</numerusform>
-            <numerusform>pominięto %n wierszy &quot;QSO:&quot; w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersz „QSO:” w emisji, której nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wiersze „QSO:” w emisjach, których nie ma w zawodach</numerusform>
+            <numerusform>pominięto %n wierszy „QSO:” w emisjach, których nie ma w zawodach</numerusform>
         </translation>
     </message>
 </context>

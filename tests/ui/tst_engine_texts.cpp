@@ -471,7 +471,7 @@ void TestEngineTexts::polish_readerFindingsNameTheSourcesFields() {
     const quenlo::text::Translations translations(kPolish, QStringLiteral(QUENLO_TRANSLATIONS));
     quenlo::Finding date = finding(quenlo::FindingKind::AdifBadDate, "2004-04-04");
     date.field = "QSO_DATE";
-    QCOMPARE(quenlo::text::findingMessage(date), QString("QSO_DATE \"2004-04-04\" nie ma postaci RRRRMMDD"));
+    QCOMPARE(quenlo::text::findingMessage(date), QString("QSO_DATE „2004-04-04” nie ma postaci RRRRMMDD"));
     quenlo::Finding leftOut = finding(quenlo::FindingKind::AdifRecordsLeftOut, {}, 412);
     leftOut.modeCount = 11;
     QCOMPARE(
@@ -480,9 +480,9 @@ void TestEngineTexts::polish_readerFindingsNameTheSourcesFields() {
     QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::AdifRecordsLeftOut, {}, 22)),
              QString("pominięto 22 rekordy z innych zawodów"));
     QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::CabrilloShortQsoLine, {}, 5)),
-             QString("wiersz \"QSO:\" ma 5 pól, mniej niż 10 pól łączności"));
+             QString("wiersz „QSO:” ma 5 pól, mniej niż 10 pól łączności"));
     QCOMPARE(quenlo::text::findingMessage(finding(quenlo::FindingKind::CabrilloLongValue, "7085.5", 3)),
-             QString("wartość \"7085.5\" jest dłuższa niż 3 znaki, które mieści jej pole"));
+             QString("wartość „7085.5” jest dłuższa niż 3 znaki, które mieści jej pole"));
     const quenlo::IoError adx = quenlo::adxRefusal("/logi/log.adx");
     QCOMPARE(quenlo::text::failureDescription(adx),
              QString("Nie można odczytać pliku ADX: wyeksportuj log jako ADIF (.adi)"));
