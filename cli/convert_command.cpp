@@ -171,7 +171,10 @@ int ConvertCommand::runCommand(const QStringList& arguments) {
     parser.addOption(options.cty);
     //: The argument's name in the help, as in "Usage: quenlo-convert [options] LISTING".
     const QString listing = ConvertCommand::tr("LISTING");
-    parser.addPositionalArgument(listing, ConvertCommand::tr("The listing the logger saved."), listing);
+    parser.addPositionalArgument(
+        listing,
+        ConvertCommand::tr("The listing the logger saved, an ADIF file or another logger's Cabrillo log."),
+        listing);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());

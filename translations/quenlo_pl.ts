@@ -61,8 +61,8 @@
         <translation>LISTING</translation>
     </message>
     <message>
-        <source>The listing the logger saved.</source>
-        <translation>Listing zapisany przez program logujący.</translation>
+        <source>The listing the logger saved, an ADIF file or another logger&apos;s Cabrillo log.</source>
+        <translation>Listing zapisany przez program logujący, plik ADIF albo log Cabrillo innego programu.</translation>
     </message>
     <message>
         <source>no LISTING and no options</source>
@@ -1283,8 +1283,8 @@ Quenlo, wersja 4.01, kwiecień 2004. 73 i powodzenia w zawodach od autorów Quen
         <translation>Brak pliku krajów; szukano: %1</translation>
     </message>
     <message>
-        <source>TXT Files (*.TXT)</source>
-        <translation>Pliki TXT (*.TXT)</translation>
+        <source>Listings, ADIF files and Cabrillo logs (*.txt *.adi *.adif *.cbr *.log)</source>
+        <translation>Listingi, pliki ADIF i logi Cabrillo (*.txt *.adi *.adif *.cbr *.log)</translation>
     </message>
     <message>
         <source>All files (*)</source>

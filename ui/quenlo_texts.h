@@ -177,7 +177,9 @@ inline constexpr char kNoCountryFile[] =
 
 // The open-file dialog's filter list, first entry selected. Qt needs the patterns in
 // parentheses; "*" rather than "*.*" so that files without an extension are listed too.
-inline constexpr char kTxtFilesFilter[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "TXT Files (*.TXT)");
+// A logger's listing, an ADIF file or another logger's Cabrillo log: Quenlo reads each.
+inline constexpr char kTxtFilesFilter[] = QT_TRANSLATE_NOOP(
+    "quenlo::gui::texts", "Listings, ADIF files and Cabrillo logs (*.txt *.adi *.adif *.cbr *.log)");
 inline constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("quenlo::gui::texts", "All files (*)");
 
 // A text of the table in the user's language.

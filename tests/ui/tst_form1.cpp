@@ -596,7 +596,9 @@ void TestForm1::browse_confirmedPathEntersAndIsRemembered() {
     // In the platform's form (tst_shown_paths), case and all.
     QCOMPARE(child<QLineEdit>("Edit9")->text(), QDir::toNativeSeparators("/home/op/Logs/SPDX.TXT"));
     QCOMPARE(m_dialogs->fileDialogCalls.size(), 1);
-    QCOMPARE(m_dialogs->fileDialogCalls[0].filters, QStringList({"TXT Files (*.TXT)", "All files (*)"}));
+    QCOMPARE(m_dialogs->fileDialogCalls[0].filters,
+             QStringList({"Listings, ADIF files and Cabrillo logs (*.txt *.adi *.adif *.cbr *.log)",
+                          "All files (*)"}));
     QCOMPARE(m_dialogs->fileDialogCalls[0].lastFileName, QString());
 
     m_dialogs->fileAnswers = {QString("/home/op/Logs/Other.txt")};
