@@ -136,7 +136,7 @@ int convert(ContestEntry entry, bool check, bool summary, bool explain, const QS
         // The log is written from the bytes that were checked and scored.
         conversion.writeLog(entry.claimedScore, progress, check ? &printer : nullptr);
         const std::string outputPath = conversion.commit();
-        writeBytes(stdout, outputPath + "\n");
+        printWrittenPath(outputPath);
         if (!warning.empty())
             printError(warning);
         // With the summary, where stdout is the path's alone.
