@@ -4,6 +4,7 @@
 
 #include "engine_texts.h"
 #include "quenlo_engine.h"
+#include "shown_path.h"
 #include "translations.h"
 #include "windows1250.h"
 
@@ -486,8 +487,9 @@ void TestEngineTexts::polish_readerFindingsNameTheSourcesFields() {
     const quenlo::IoError adx = quenlo::adxRefusal("/logi/log.adx");
     QCOMPARE(quenlo::text::failureDescription(adx),
              QString("Nie można odczytać pliku ADX: wyeksportuj log jako ADIF (.adi)"));
-    QCOMPARE(quenlo::text::failureDetail(adx),
-             QString("Nie można odczytać /logi/log.adx: to ADX, postać XML formatu ADIF"));
+    QCOMPARE(quenlo::text::failureDetail(adx), "Nie można odczytać " +
+                                                   quenlo::text::shownPath(QStringLiteral("/logi/log.adx")) +
+                                                   ": to ADX, postać XML formatu ADIF");
 }
 
 QTEST_GUILESS_MAIN(TestEngineTexts)
