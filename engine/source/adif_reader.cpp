@@ -656,15 +656,7 @@ struct AdifReader::State {
 };
 
 Finding& AdifReader::State::start(FindingKind kind, std::int64_t at) {
-    finding.line = at;
-    finding.kind = kind;
-    finding.message.clear();
-    finding.value.clear();
-    finding.call.clear();
-    finding.count = 0;
-    finding.category.clear();
-    finding.field.clear();
-    finding.modeCount = 0;
+    finding.reset(kind, at);
     return finding;
 }
 

@@ -57,15 +57,7 @@ CabrilloReader::CabrilloReader(const std::string& path, ModeChoice mode)
     : m_reader(path), m_rtty(mode == ModeChoice::RTTY) {}
 
 Finding& CabrilloReader::start(FindingKind kind) {
-    m_finding.line = m_lineNumber;
-    m_finding.kind = kind;
-    m_finding.message.clear();
-    m_finding.value.clear();
-    m_finding.call.clear();
-    m_finding.count = 0;
-    m_finding.category.clear();
-    m_finding.field.clear();
-    m_finding.modeCount = 0;
+    m_finding.reset(kind, m_lineNumber);
     return m_finding;
 }
 

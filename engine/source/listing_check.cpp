@@ -272,13 +272,8 @@ ListingCheck::ListingCheck(const ContestRules& rules, const ListingOutline& outl
       m_words(m_rtty, m_entryCategory.value_or(std::string())) {}
 
 Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
-    m_finding.line = m_lineNumber;
-    m_finding.kind = kind;
+    m_finding.reset(kind, m_lineNumber);
     m_finding.message.assign(text);
-    m_finding.value.clear();
-    m_finding.call.clear();
-    m_finding.count = 0;
-    m_finding.category.clear();
     return m_finding;
 }
 

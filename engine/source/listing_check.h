@@ -91,6 +91,20 @@ struct Finding {
     std::string field;
     // - `modeCount`: of the `count` records left out, those of modes the contest does not have.
     std::int64_t modeCount = 0;
+
+    // Makes this a finding of `findingKind` at `at` that quotes nothing yet, keeping the room
+    // its texts have: one finding reused for every line costs no allocation per finding.
+    void reset(FindingKind findingKind, std::int64_t at) {
+        line = at;
+        kind = findingKind;
+        message.clear();
+        value.clear();
+        call.clear();
+        count = 0;
+        category.clear();
+        field.clear();
+        modeCount = 0;
+    }
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
