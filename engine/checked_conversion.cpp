@@ -181,6 +181,10 @@ std::string CheckedConversion::commit() {
     return m_outputPath;
 }
 
+UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {
+    return UnscoredQsos(ContestRules(entry).isRtty(), categoryText(entry));
+}
+
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
     return CheckedConversion(path, mode).check(report);
 }

@@ -97,6 +97,9 @@ private:
     std::int64_t m_firstQsoLogLine = -1;
 };
 
+// An empty store for the reasons of `entry`'s QSO lines, worded for the entry.
+[[nodiscard]] UnscoredQsos unscoredQsosFor(const ContestEntry& entry);
+
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode
 // tokens, a byte-order mark), twice: outlineListing, then ListingCheck, whose every finding
 // goes to `report` in line order. A Ctrl-Z that stops the data before lines that are not

@@ -16,6 +16,7 @@
 #include "log/cabrillo_writer.h"
 #include "log/qso_transcriber.h"
 #include "platform/io_error.h"
+#include "source/source_kind.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -301,6 +302,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < soapboxCount; ++i)
         entry.soapboxLines.push_back(input.ConsumeRandomLengthString(64));
     const std::string listing = input.ConsumeRemainingBytesAsString();
+    // Bytes that read as an ADIF file or a Cabrillo log are not a listing, which this target's
+    // model of the file is for: their readers have targets of their own, and the checked
+    // conversion's target reads them whole.
+    if (sourceKindOfStart(listing) != SourceKind::Listing)
+        return 0;
 
     const fs::path sourcePath = folder.path() / kSourceName;
     entry.sourcePath = sourcePath.string();

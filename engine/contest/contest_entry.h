@@ -135,6 +135,12 @@ inline constexpr std::size_t kCallSignMaxLength = 13;
     return isCallSignLetter(c) || (c >= '0' && c <= '9') || c == '/';
 }
 
+// An ASCII digit, the only kind a listing or an exchange holds; std::isdigit would ask the
+// locale.
+[[nodiscard]] constexpr bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+
 // Whether the text, blanks around it aside, can stand as the own call sign in the log and
 // name its file: kCallSignMinLength to kCallSignMaxLength characters, each a letter A to Z
 // (either case), a digit or "/", with at least one letter and one digit (SP5ABC,

@@ -1,7 +1,5 @@
 #include "contest/contest_rules.h"
 
-#include "source/listing_columns.h"
-
 #include <algorithm>
 
 namespace quenlo {

@@ -3,7 +3,6 @@
 #include "contest/call_key.h"
 #include "contest/contest_rules.h"
 #include "platform/platform_files.h"
-#include "source/listing_columns.h"
 
 #include <algorithm>
 #include <cstdint>

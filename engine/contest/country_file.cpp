@@ -1,7 +1,6 @@
 #include "contest/country_file.h"
 
 #include "contest/call_key.h"
-#include "log/save_file.h"
 #include "platform/io_error.h"
 #include "platform/platform_files.h"
 

@@ -7,41 +7,12 @@
 namespace quenlo {
 namespace {
 
-constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
 constexpr std::size_t kTokenColumn = kModeTokenColumns.first;
 constexpr std::size_t kTokenSize = kModeTokenColumns.width();
 constexpr std::size_t kOwnCallWidth = 14;
 // A longer call would run into the report sent, and a checker would read both wrong.
 static_assert(kOwnCallWidth > kCallSignMaxLength, "a blank follows the longest call sign");
 constexpr std::size_t kExchangeWidth = 7;
-
-// The token at kModeTokenColumns of a source line, or empty.
-std::string_view modeTokenOf(std::string_view sourceLine) {
-    if (sourceLine.size() < kModeTokenColumns.last)
-        return {};
-    const char* at = sourceLine.data() + kTokenColumn - 1;
-    for (std::string_view token : kModeTokens) {
-        // A fixed size, so the comparison is one load rather than a call.
-        if (std::memcmp(at, token.data(), kTokenSize) == 0)
-            return token;
-    }
-    return {};
-}
-
-// The mode code as the token or the form of the RST sent tells it; empty when neither does.
-std::string_view modeCodeByTokenOrReport(std::string_view token, std::string_view rstSent) {
-    if (token == "CW  ")
-        return "CW";
-    if (token == "SSB " || token == "LSB " || token == "USB ")
-        return "PH";
-    if (rstSent.size() == 3 && isDigit(rstSent[1]) && isDigit(rstSent[2])) {
-        if (isDigit(rstSent[0]))
-            return "CW";
-        if (rstSent[0] == ' ')
-            return "PH";
-    }
-    return {};
-}
 
 // The columns that the pieces come from, 1-64 of the line without its token, with blanks
 // past the line's end: every piece can then be moved with one copy of a fixed size, and a
@@ -123,34 +94,6 @@ private:
 };
 
 } // namespace
-
-bool isBlankLine(std::string_view line) {
-    for (char c : line) {
-        if (c != ' ' && c != '\t')
-            return false;
-    }
-    return true;
-}
-
-SourceColumns readColumns(const SourceLine& sourceLine, std::string& storage) {
-    const std::string_view text = sourceLine.text;
-    const std::string_view token = modeTokenOf(text);
-    if (token.empty())
-        return {text, {}, sourceLine.restHolds599};
-    storage.assign(text.substr(0, kTokenColumn - 1));
-    storage.append(text.substr(kTokenColumn - 1 + kTokenSize));
-    return {storage, token, sourceLine.restHolds599};
-}
-
-std::string_view modeCodeOf(const SourceColumns& source) {
-    const std::string_view code =
-        modeCodeByTokenOrReport(source.token, columns(source.line, kRstSentColumns));
-    if (!code.empty())
-        return code;
-    // A " 599 " past the text lies past the token's columns too, which taking the token out
-    // does not change.
-    return source.restHolds599 || source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
-}
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry) : QsoTranscriber(entry, ContestRules(entry)) {}
 

@@ -11,28 +11,6 @@
 
 namespace quenlo {
 
-// A line that makes no QSO line: empty, or nothing but blanks and TABs.
-[[nodiscard]] bool isBlankLine(std::string_view line);
-[[nodiscard]] inline bool isBlankLine(const SourceLine& line) {
-    return line.restBlank && isBlankLine(line.text);
-}
-
-// A source line as the transcription reads its columns: with the mode token that may stand
-// at kModeTokenColumns taken out, so that every later value moves four columns to the left.
-struct SourceColumns {
-    std::string_view line;     // the line's text without its token
-    std::string_view token;    // the token taken out ("CW  ", "SSB " ...), or empty
-    bool restHolds599 = false; // as SourceLine says: a " 599 " past the line's text
-};
-
-// Takes the mode token out of `sourceLine`. The result views its text, or `storage` when a
-// token was taken out; both must outlive it.
-[[nodiscard]] SourceColumns readColumns(const SourceLine& sourceLine, std::string& storage);
-
-// "CW" or "PH" for a line of a CW/SSB entry: from the token taken out, else from the form
-// of the RST sent, else from a " 599 " anywhere in the line.
-[[nodiscard]] std::string_view modeCodeOf(const SourceColumns& source);
-
 // Turns one source line (fixed columns) into one Cabrillo "QSO: " line, without its line
 // end. Copies and rearranges column ranges; converts and validates nothing. Carries the
 // last date seen from line to line, so one transcriber serves exactly one conversion.

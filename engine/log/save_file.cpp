@@ -24,11 +24,6 @@ void requireWritableIfPresent(const std::string& path) {
 
 } // namespace
 
-void requireRepresentablePath(const std::string& path, FileAction action) {
-    if (path.find('\0') != std::string::npos)
-        throw IoError(IoFailure::InvalidFilename, action, path, IoCause::NulInName);
-}
-
 SaveFile::SaveFile(std::string path) : m_path(std::move(path)) {
     requireRepresentablePath(m_path, FileAction::Write);
     requireWritableIfPresent(m_path);

@@ -8,10 +8,6 @@
 
 namespace quenlo {
 
-// Throws IoError "Invalid filename" for a path that holds a NUL byte: the system would take
-// it for the shorter path before the NUL. `action` says which verb the detail line uses.
-void requireRepresentablePath(const std::string& path, FileAction action);
-
 // A file that replaces `path` whole or not at all: the bytes go to a temporary file in the
 // same folder, and commit() flushes it to the disk and moves it over `path` in one step, so
 // that a failure or a power cut part-way leaves either the earlier file of that name or the

@@ -1,7 +1,6 @@
 #include "platform/io_error.h"
 
 #include "platform/platform_files.h"
-#include "source/line_reader.h"
 
 #include <utility>
 
@@ -99,6 +98,11 @@ IoError ioErrorFor(int errorNumber, const std::string& path, FileAction action,
     return IoError(failureOf(errorNumber, path), action, namedPath.empty() ? path : namedPath,
                    notRegular ? IoCause::NotRegularFile : IoCause::SystemWords, errorNumber,
                    notRegular ? std::string() : platform::systemWords(errorNumber));
+}
+
+void requireRepresentablePath(const std::string& path, FileAction action) {
+    if (path.find('\0') != std::string::npos)
+        throw IoError(IoFailure::InvalidFilename, action, path, IoCause::NulInName);
 }
 
 } // namespace quenlo

@@ -6,6 +6,11 @@
 
 namespace quenlo {
 
+// Why a conversion stops when the listing is no longer the one that its check read: the log
+// would be written from other bytes than those checked and scored.
+inline constexpr char kListingChanged[] =
+    "The listing changed while Quenlo was checking it: press Convert again";
+
 // What the program was doing with the file when the system refused.
 enum class FileAction {
     Read,  // opening, reading or closing a file it reads
@@ -99,5 +104,9 @@ private:
 // for the error (for platform::kNotRegularFile, "not a regular file").
 [[nodiscard]] IoError ioErrorFor(int errorNumber, const std::string& path,
                                  FileAction action = FileAction::Read, const std::string& namedPath = {});
+
+// Throws IoError "Invalid filename" for a path that holds a NUL byte: the system would take
+// it for the shorter path before the NUL. `action` says which verb the detail line uses.
+void requireRepresentablePath(const std::string& path, FileAction action);
 
 } // namespace quenlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io_error.h"
 #include "platform/platform_files.h"
 #include "source/source_line.h"
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace quenlo {
-
-// Why a conversion stops when the listing is no longer the one that its check read: the log
-// would be written from other bytes than those checked and scored.
-inline constexpr char kListingChanged[] =
-    "The listing changed while Quenlo was checking it: press Convert again";
 
 // Reads a source listing as lines, byte for byte, one buffer at a time, so that neither a
 // listing of any size nor a line of any length sits in memory. CR LF, CR alone and LF

@@ -2,8 +2,6 @@
 
 #include "contest/contest_bands.h"
 #include "contest/qso_reasons.h"
-#include "log/cabrillo_category.h"
-#include "log/qso_transcriber.h"
 #include "source/line_reader.h"
 #include "source/listing_columns.h"
 #include "source/qso_source.h"
@@ -467,10 +465,6 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
     if (m_lastFlawedLine != ctrlZLine)
         ++m_flawedLines;
     report(finding);
-}
-
-UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {
-    return UnscoredQsos(ContestRules(entry).isRtty(), categoryText(entry));
 }
 
 } // namespace quenlo

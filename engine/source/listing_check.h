@@ -246,7 +246,4 @@ struct ListingCheckCount {
 // nothing.
 [[nodiscard]] bool isBlankAfterCtrlZ(std::string_view line);
 
-// An empty store for the reasons of `entry`'s QSO lines, worded for the entry.
-[[nodiscard]] UnscoredQsos unscoredQsosFor(const ContestEntry& entry);
-
 } // namespace quenlo

@@ -6,7 +6,14 @@
 // out before anything else is read: every range after it (the worked call on) counts in
 // the line without its token.
 
+#include "contest/contest_entry.h"
+
+#include "source/source_line.h"
+
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace quenlo {
@@ -34,9 +41,59 @@ inline constexpr ColumnRange kReceivedExchangeColumns{55, 59}; // the other stat
     return line.substr(range.first - 1, range.width());
 }
 
-// An ASCII digit, the only kind the listing writes; std::isdigit would ask the locale.
-[[nodiscard]] constexpr bool isDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
+// The mode tokens a line may hold at kModeTokenColumns.
+inline constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
+
+// The token at kModeTokenColumns of a source line, or empty. Inline: the transcription asks it
+// of every line.
+[[nodiscard]] inline std::string_view modeTokenOf(std::string_view sourceLine) {
+    if (sourceLine.size() < kModeTokenColumns.last)
+        return {};
+    const char* at = sourceLine.data() + kModeTokenColumns.first - 1;
+    for (std::string_view token : kModeTokens) {
+        // A fixed size, so the comparison is one load rather than a call.
+        if (std::memcmp(at, token.data(), kModeTokenColumns.width()) == 0)
+            return token;
+    }
+    return {};
 }
+
+// The mode code as the token or the form of the RST sent tells it; empty when neither does.
+[[nodiscard]] inline std::string_view modeCodeByTokenOrReport(std::string_view token,
+                                                              std::string_view rstSent) {
+    if (token == "CW  ")
+        return "CW";
+    if (token == "SSB " || token == "LSB " || token == "USB ")
+        return "PH";
+    if (rstSent.size() == 3 && isDigit(rstSent[1]) && isDigit(rstSent[2])) {
+        if (isDigit(rstSent[0]))
+            return "CW";
+        if (rstSent[0] == ' ')
+            return "PH";
+    }
+    return {};
+}
+
+// A line that makes no QSO line: empty, or nothing but blanks and TABs.
+[[nodiscard]] bool isBlankLine(std::string_view line);
+[[nodiscard]] inline bool isBlankLine(const SourceLine& line) {
+    return line.restBlank && isBlankLine(line.text);
+}
+
+// A source line as the transcription reads its columns: with the mode token that may stand
+// at kModeTokenColumns taken out, so that every later value moves four columns to the left.
+struct SourceColumns {
+    std::string_view line;     // the line's text without its token
+    std::string_view token;    // the token taken out ("CW  ", "SSB " ...), or empty
+    bool restHolds599 = false; // as SourceLine says: a " 599 " past the line's text
+};
+
+// Takes the mode token out of `sourceLine`. The result views its text, or `storage` when a
+// token was taken out; both must outlive it.
+[[nodiscard]] SourceColumns readColumns(const SourceLine& sourceLine, std::string& storage);
+
+// "CW" or "PH" for a line of a CW/SSB entry: from the token taken out, else from the form
+// of the RST sent, else from a " 599 " anywhere in the line.
+[[nodiscard]] std::string_view modeCodeOf(const SourceColumns& source);
 
 } // namespace quenlo
