@@ -20,11 +20,9 @@ namespace {
 
 // A listing that cannot be read fails before anything is read from it: missing, no regular
 // file (a folder, a pipe, a device), or one this user may not open. Throws the IoError that
-// names it and the cause. Opened only, with its first block: the conversion's own two reads
-// follow.
+// names it and the cause. Opened only: the conversion's own two reads follow.
 void requireReadableListing(const std::string& listing) {
-    SourceLineReader reader(listing);
-    reader.close();
+    requireOpenable(listing);
 }
 
 // Checks the listing and prints each finding to `stream`; returns the number of findings.

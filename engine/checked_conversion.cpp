@@ -171,11 +171,7 @@ std::string CheckedConversion::commit() {
     // The log is on the disk before it can replace another, and only while the listing is
     // still the one it was written from.
     m_log->close();
-    {
-        SourceLineReader listing(m_entry.sourcePath);
-        listing.requireUnchanged(m_outline.listing);
-        listing.close();
-    }
+    requireUnchangedAt(m_entry.sourcePath, m_outline.listing);
     m_log->commit();
     m_log.reset();
     return m_outputPath;

@@ -160,6 +160,27 @@ SourceLineReader::~SourceLineReader() {
         (void)platform::closeFile(m_file);
 }
 
+void requireOpenable(const std::string& path) {
+    platform::FileHandle file = platform::kNoFile;
+    if (const int code = platform::openForReading(path, file))
+        throw ioErrorFor(code, path);
+    if (const int code = platform::closeFile(file))
+        throw ioErrorFor(code, path);
+}
+
+void requireUnchangedAt(const std::string& path, const platform::FileStamp& checked) {
+    platform::FileHandle file = platform::kNoFile;
+    if (const int code = platform::openForReading(path, file))
+        throw ioErrorFor(code, path);
+    platform::FileStamp now;
+    const int stamped = platform::stampOf(file, now);
+    const int closed = platform::closeFile(file);
+    if (stamped != 0 || closed != 0)
+        throw ioErrorFor(stamped != 0 ? stamped : closed, path);
+    if (now != checked)
+        throw IoError(IoFailure::ListingChanged, FileAction::Read, path, IoCause::None);
+}
+
 void SourceLineReader::requireUnchanged(const platform::FileStamp& checked) const {
     platform::FileStamp now;
     if (const int code = platform::stampOf(m_file, now))

@@ -13,6 +13,15 @@
 
 namespace quenlo {
 
+// Opens the file at `path` for reading and closes it again, reading nothing: throws the
+// IoError that SourceLineReader would (a file that is missing, no regular file, or one this
+// user may not open).
+void requireOpenable(const std::string& path);
+
+// Throws IoError kListingChanged unless the file at `path` is the one `checked` stamped, as
+// SourceLineReader::requireUnchanged does, opening it without reading a byte of it.
+void requireUnchangedAt(const std::string& path, const platform::FileStamp& checked);
+
 // Reads a source listing as lines, byte for byte, one buffer at a time, so that neither a
 // listing of any size nor a line of any length sits in memory. CR LF, CR alone and LF
 // alone each end a line. Ctrl-Z (26) ends the data and is never consumed. A UTF-8
