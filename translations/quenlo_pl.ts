@@ -330,7 +330,8 @@
         <source>
 Converts the ASCII listing that a contest logger saves for the SPDX Contest into a
 Cabrillo log, as Quenlo&apos;s window does. The log is written beside the listing, named
-after the call sign with the extension .cbr, and its path is printed.
+after the call sign with the extension .cbr, and its path is printed. LISTING may
+also be an ADIF file (.adi) or another logger&apos;s Cabrillo log, wherever a listing is.
 
 With --check, reports every listing line that a log checker would drop or misread,
 one a line as LISTING:LINE: message. With no entry option besides --mode, it only
@@ -355,7 +356,9 @@ written, or output that cannot be written).</source>
         <translation>
 Przekształca listing ASCII, który program logujący zapisuje dla zawodów SPDX Contest,
 w log Cabrillo, tak jak okno Quenlo. Log zostaje zapisany obok listingu, pod nazwą
-znaku wywoławczego z rozszerzeniem .cbr, a jego ścieżka zostaje wypisana.
+znaku wywoławczego z rozszerzeniem .cbr, a jego ścieżka zostaje wypisana. LISTING
+może też być plikiem ADIF (.adi) albo logiem Cabrillo innego programu, wszędzie tam,
+gdzie listing.
 
 Z --check zgłasza każdy wiersz listingu, który sprawdzanie logów odrzuci lub źle
 odczyta, po jednym w wierszu jako LISTING:WIERSZ: komunikat. Bez opcji zgłoszenia
