@@ -119,5 +119,6 @@ private:
     // The open-file dialog opens on the last file the operator confirmed.
     QString m_lastSourceFile;
     QString m_countryFile;
+    // Moved onto its screen at its first show (quenlo::gui::fitOnScreen).
     bool m_placed = false;
 };

@@ -71,5 +71,6 @@ private:
     // key beyond the last of them.
     std::array<std::optional<quenlo::Reason>, quenlo::kReasonCount> m_keyReasons;
     std::unique_ptr<quenlo::gui::QsoMarks> m_marks;
+    // Moved onto its screen at its first show (quenlo::gui::fitOnScreen).
     bool m_placed = false;
 };
