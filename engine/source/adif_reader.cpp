@@ -761,7 +761,7 @@ void AdifReader::State::formLine(const Record& record, const FindingHandler& rep
 
     const FieldValue& qsoDate = record[Field::QsoDate];
     const std::string_view dateText = qsoDate.text();
-    date = kUnreadValue;
+    date = std::string(kUnreadValue);
     if (!qsoDate.given()) {
         reportMissing(record, Field::QsoDate, report);
     } else if (qsoDate.whole() && dateText.size() == 8 && allDigits(dateText)) {
@@ -829,7 +829,7 @@ void AdifReader::State::formLine(const Record& record, const FindingHandler& rep
         tooLong = true;
     }
     if (exchange.empty() && tooLong)
-        exchange = kUnreadValue;
+        exchange = std::string(kUnreadValue);
     qso.exchange = exchange;
 
     // The check reports a call of 14 characters or more, which runs into the report.
