@@ -7,26 +7,12 @@
 namespace quenlo {
 namespace {
 
-constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
 constexpr std::size_t kTokenColumn = kModeTokenColumns.first;
 constexpr std::size_t kTokenSize = kModeTokenColumns.width();
 constexpr std::size_t kOwnCallWidth = 14;
 // A longer call would run into the report sent, and a checker would read both wrong.
 static_assert(kOwnCallWidth > kCallSignMaxLength, "a blank follows the longest call sign");
 constexpr std::size_t kExchangeWidth = 7;
-
-// The token at kModeTokenColumns of a source line, or empty.
-std::string_view modeTokenOf(std::string_view sourceLine) {
-    if (sourceLine.size() < kModeTokenColumns.last)
-        return {};
-    const char* at = sourceLine.data() + kTokenColumn - 1;
-    for (std::string_view token : kModeTokens) {
-        // A fixed size, so the comparison is one load rather than a call.
-        if (std::memcmp(at, token.data(), kTokenSize) == 0)
-            return token;
-    }
-    return {};
-}
 
 // The mode code as the token or the form of the RST sent tells it; empty when neither does.
 std::string_view modeCodeByTokenOrReport(std::string_view token, std::string_view rstSent) {
@@ -42,46 +28,6 @@ std::string_view modeCodeByTokenOrReport(std::string_view token, std::string_vie
     }
     return {};
 }
-
-// The columns that the pieces come from, 1-64 of the line without its token, with blanks
-// past the line's end: every piece can then be moved with one copy of a fixed size, and a
-// test for blanks needs no length check. Pieces keep the length that the line gives them.
-class ColumnWindow {
-public:
-    static constexpr std::size_t kColumns = 64;
-    static_assert(kColumns >= kReceivedExchangeColumns.last);
-    // Room for a fixed-size copy of 16 from the last column any piece starts at.
-    static constexpr std::size_t kFixedCopy = 16;
-
-    ColumnWindow(std::string_view sourceLine, bool hasToken) {
-        std::memset(m_bytes, ' ', sizeof m_bytes);
-        if (hasToken) {
-            const std::string_view after = sourceLine.substr(kTokenColumn - 1 + kTokenSize);
-            std::memcpy(m_bytes, sourceLine.data(), kTokenColumn - 1);
-            std::memcpy(m_bytes + kTokenColumn - 1, after.data(),
-                        std::min(after.size(), kColumns - (kTokenColumn - 1)));
-            m_size = sourceLine.size() - kTokenSize;
-        } else {
-            std::memcpy(m_bytes, sourceLine.data(), std::min(sourceLine.size(), kColumns));
-            m_size = sourceLine.size();
-        }
-    }
-
-    [[nodiscard]] const char* at(std::size_t column) const { return m_bytes + column - 1; }
-    // How many of the range's columns the line has.
-    [[nodiscard]] std::size_t length(ColumnRange range) const {
-        return m_size < range.first ? 0 : std::min(range.last, m_size) - range.first + 1;
-    }
-    [[nodiscard]] std::string_view columns(ColumnRange range) const {
-        return {at(range.first), length(range)};
-    }
-    // A column past the line's end is no blank.
-    [[nodiscard]] bool isBlankAt(std::size_t column) const { return m_size >= column && *at(column) == ' '; }
-
-private:
-    char m_bytes[kColumns + kFixedCopy];
-    std::size_t m_size;
-};
 
 // Builds one QSO line in a fixed array: every piece has a known largest width, so the
 // line never outgrows it and no piece has to check for room.
@@ -152,6 +98,12 @@ std::string_view modeCodeOf(const SourceColumns& source) {
     return source.restHolds599 || source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
 }
 
+std::string_view modeCodeOf(const SourceLine& sourceLine, std::string_view token, std::string_view rstSent,
+                            std::string& storage) {
+    const std::string_view code = modeCodeByTokenOrReport(token, rstSent);
+    return code.empty() ? modeCodeOf(readColumns(sourceLine, storage)) : code;
+}
+
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry) : QsoTranscriber(entry, ContestRules(entry)) {}
 
 QsoTranscriber::QsoTranscriber(const ContestEntry& entry, const ContestRules& rules)
@@ -177,9 +129,13 @@ std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
 }
 
 void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, std::string& out) {
-    const std::string_view token = modeTokenOf(sourceLine.text);
+    transcribeInto(sourceLine, ColumnWindow(sourceLine.text), out);
+}
+
+void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, const ColumnWindow& line,
+                                    std::string& out) {
     static_assert(SourceLine::kKeptBytes >= ColumnWindow::kColumns + kTokenSize);
-    const ColumnWindow line(sourceLine.text, !token.empty());
+    const std::string_view token = line.token();
     LineBuilder qso;
 
     qso.put("QSO: ");

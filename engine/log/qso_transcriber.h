@@ -2,6 +2,7 @@
 
 #include "contest/contest_entry.h"
 #include "contest/contest_rules.h"
+#include "source/column_window.h"
 #include "source/listing_columns.h"
 #include "source/source_line.h"
 
@@ -33,6 +34,12 @@ struct SourceColumns {
 // of the RST sent, else from a " 599 " anywhere in the line.
 [[nodiscard]] std::string_view modeCodeOf(const SourceColumns& source);
 
+// modeCodeOf(readColumns(sourceLine, storage)) for a caller that has found the line's token
+// (modeTokenOf) and its RST sent columns without the token: the line is put together without
+// its token only when neither tells the mode.
+[[nodiscard]] std::string_view modeCodeOf(const SourceLine& sourceLine, std::string_view token,
+                                          std::string_view rstSent, std::string& storage);
+
 // Turns one source line (fixed columns) into one Cabrillo "QSO: " line, without its line
 // end. Copies and rearranges column ranges; converts and validates nothing. Carries the
 // last date seen from line to line, so one transcriber serves exactly one conversion.
@@ -48,6 +55,8 @@ public:
     // A line as SourceLineReader reads it, whose text holds every column the transcription
     // reads, appended to `out`: a run reuses one buffer for every line.
     void transcribeInto(const SourceLine& sourceLine, std::string& out);
+    // The same with the line's columns read already (`window`, of the same line).
+    void transcribeInto(const SourceLine& sourceLine, const ColumnWindow& window, std::string& out);
 
 private:
     // The pieces of the entry, each in room for a copy of a fixed size (16).
