@@ -129,12 +129,19 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
     const auto pass = [&](auto checks, auto writes) {
         do {
             const SourceLine line = reader.readLine(readerFindings);
-            if constexpr (decltype(checks)::value) {
+            if constexpr (decltype(checks)::value && decltype(writes)::value) {
+                // The check and the QSO line read the same columns.
+                const ColumnWindow window(line.text);
                 sayReaderFindings(false, reader.lineNumber());
-                check->checkLine(line, reader.lineNumber(), counting);
+                check->checkLine(line, window, reader.lineNumber(), *report);
                 sayReaderFindings(true, 0);
-            }
-            if constexpr (decltype(writes)::value) {
+                log->writeQso(line, window);
+                sink->setPosition(lines + 1);
+            } else if constexpr (decltype(checks)::value) {
+                sayReaderFindings(false, reader.lineNumber());
+                check->checkLine(line, reader.lineNumber(), *report);
+                sayReaderFindings(true, 0);
+            } else {
                 log->writeQso(line);
                 sink->setPosition(lines + 1);
             }
@@ -159,6 +166,10 @@ ListingCheckCount CheckedConversion::secondPass(const FindingHandler* report, Pr
         log->writeEnd();
     reader.close();
 
+    // The check counts what it reports itself: a finding of nearly every line passes one
+    // handler less.
+    if (check)
+        count.findings += check->findingsReported();
     count.flawedLines = check ? check->flawedLines() : 0;
     count.listing = m_outline.listing;
     count.lines = lines;

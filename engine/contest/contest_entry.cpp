@@ -157,8 +157,12 @@ bool isCallSign(std::string_view text) {
 }
 
 bool isHomePrefix(char first, char second) noexcept {
-    return std::any_of(kHomePrefixes.begin(), kHomePrefixes.end(),
-                       [&](std::string_view prefix) { return prefix[0] == first && prefix[1] == second; });
+    // Every prefix compared, without a branch for each: the tally and the check ask for every
+    // QSO of a listing.
+    bool home = false;
+    for (const std::string_view prefix : kHomePrefixes)
+        home |= (prefix[0] == first) & (prefix[1] == second);
+    return home;
 }
 
 bool isHomeCallSign(std::string_view callSign) {

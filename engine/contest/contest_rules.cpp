@@ -92,18 +92,19 @@ std::string_view ContestRules::contestName() const {
 }
 
 bool ContestRules::coversMode(std::string_view code) const {
-    const unsigned mode = modeIndexOf(code);
-    return mode != kNoModeIndex && (m_modes >> mode & 1u) != 0;
+    return coversModeIndex(modeIndexOf(code));
 }
 
 ExpectedExchange ContestRules::owedBy(std::string_view workedCall) const {
-    if (!isHomeCall(workedCall))
-        return ExpectedExchange::SerialNumber;
-    return m_rtty ? ExpectedExchange::DistrictCode : ExpectedExchange::ProvinceLetter;
+    return owedByHome(isHomeCall(workedCall));
 }
 
 bool ContestRules::exchangeFits(std::string_view workedCall, std::string_view exchange) const {
-    switch (owedBy(workedCall)) {
+    return exchangeFits(owedBy(workedCall), exchange);
+}
+
+bool ContestRules::exchangeFits(ExpectedExchange owed, std::string_view exchange) const {
+    switch (owed) {
     case ExpectedExchange::SerialNumber:
         // Without the entry, the RTTY contest's exchanges are not judged.
         return (m_rtty && !m_entryKnown) || isSerial(exchange);

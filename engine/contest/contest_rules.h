@@ -76,12 +76,24 @@ public:
     }
     // Whether it covers the mode code "CW", "PH" or "RY"; any other code is covered by none.
     [[nodiscard]] bool coversMode(std::string_view code) const;
+    // The same for the code's modeIndexOf.
+    [[nodiscard]] bool coversModeIndex(unsigned mode) const noexcept {
+        return mode != kNoModeIndex && (m_modes >> mode & 1u) != 0;
+    }
 
     // What a worked station (its call as received, in either case) owes as its exchange.
     [[nodiscard]] ExpectedExchange owedBy(std::string_view workedCall) const;
+    // The same for a worked station that is a home station (isHomeCall) or not.
+    [[nodiscard]] ExpectedExchange owedByHome(bool workedHome) const noexcept {
+        if (!workedHome)
+            return ExpectedExchange::SerialNumber;
+        return m_rtty ? ExpectedExchange::DistrictCode : ExpectedExchange::ProvinceLetter;
+    }
     // Whether `exchange` (without the blanks around it, in either case) is what the worked
     // station owes; the RTTY contest's exchanges are judged only where the entry is known.
     [[nodiscard]] bool exchangeFits(std::string_view workedCall, std::string_view exchange) const;
+    // The same for a station that owes `owed` (owedBy its call).
+    [[nodiscard]] bool exchangeFits(ExpectedExchange owed, std::string_view exchange) const;
 
 private:
     ContestRules(bool rtty, bool entryKnown);

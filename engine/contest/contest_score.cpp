@@ -15,16 +15,6 @@
 namespace quenlo {
 namespace {
 
-// Where the country file put a call; a slot starts at NotAsked, and only an entry whose score
-// needs the file asks.
-enum Place : std::uint8_t {
-    NotAsked,
-    Unknown,
-    Poland,
-    Europe,
-    Elsewhere,
-};
-
 constexpr std::size_t kFirstTableSize = 256;
 
 char upperCase(char c) {
@@ -33,6 +23,8 @@ char upperCase(char c) {
 
 // The continents as the country file writes them; a slot keeps 1 + the index, 0 for none.
 constexpr std::string_view kContinents[] = {"EU", "AS", "AF", "NA", "SA", "OC", "AN"};
+// A slot's continent for Europe, which decides a home station's points.
+constexpr std::uint8_t kEuropeContinent = 1;
 // The rules count six continents; Antarctica's stations count under one of them in the file.
 constexpr int kContinentLimit = 6;
 
@@ -72,8 +64,7 @@ static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
 
 ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
     : m_rules(entry), m_rtty(m_rules.isRtty()), m_home(m_rules.isHome()), m_countries(std::move(countries)),
-      m_slots(newTable<CallSlot>(kFirstTableSize)), m_firstLines(newTable<std::uint32_t>(kFirstTableSize)),
-      m_tableSize(kFirstTableSize) {
+      m_slots(newTable<CallSlot>(kFirstTableSize)), m_tableSize(kFirstTableSize) {
     m_ownCall.assign(trimBlanks(entry.callSign));
     for (char& c : m_ownCall)
         c = upperCase(c);
@@ -87,10 +78,13 @@ ContestScore::ContestScore(const ContestEntry& entry, CountryLookup countries)
 }
 
 QsoAssessment ContestScore::add(const ScoredQso& qso) {
+    return add(qso, packCall(qso.workedCall));
+}
+
+QsoAssessment ContestScore::add(const ScoredQso& qso, std::uint64_t key) {
     QsoAssessment verdict;
     // The call packed as the table's key, where it packs; in upper case only where the
     // country file is asked for it or it does not pack.
-    const std::uint64_t key = packCall(qso.workedCall);
     const auto upperCall = [&]() -> std::string_view {
         m_upperCall.assign(qso.workedCall);
         for (char& c : m_upperCall)
@@ -99,10 +93,9 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     };
     const bool workedHome = isHomeCall(qso.workedCall);
     const unsigned mode = modeIndexOf(m_rtty ? m_rules.fixedModeCode() : qso.modeCode);
-    const int province = provinceBitOf(qso.exchange);
-    verdict.exchangeFits = m_rules.exchangeFits(qso.workedCall, qso.exchange);
+    verdict.exchangeFits = m_rules.exchangeFits(m_rules.owedByHome(workedHome), qso.exchange);
     if (!m_rtty) {
-        verdict.modeCovered = m_rules.coversMode(qso.modeCode);
+        verdict.modeCovered = m_rules.coversModeIndex(mode);
         if (m_home == workedHome)
             verdict.noPointsRule =
                 m_home ? NoPointsRule::BetweenHomeStations : NoPointsRule::BetweenForeignStations;
@@ -123,9 +116,9 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
     // whatever its place; in the RTTY contest everyone works everyone.
     const bool asksCountry = m_countries && (m_rtty || (m_home && !workedHome));
     if (asksCountry) {
-        if (slot.place == NotAsked)
+        if (slot.dxcc == kNotAsked)
             placeCall(slot, upperCall());
-        verdict.countryKnown = slot.place != Unknown;
+        verdict.countryKnown = slot.dxcc != kUnplaced;
     }
 
     BandTally& row = m_rows[bandIndex];
@@ -144,13 +137,13 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
                 unpacked->firstLines[combination] = line;
         } else if (verdict.duplicate) {
             const LaterWork* later = laterWork(key, combination);
-            verdict.duplicateOf = later ? later->line : m_firstLines[at];
+            verdict.duplicateOf = later ? later->line : slot.firstLine;
         } else if (slot.worked == 0) {
-            m_firstLines[at] = line;
+            slot.firstLine = line;
         } else {
             noteLaterWork(key, combination, line);
         }
-        slot.worked |= workedBit;
+        slot.worked = (slot.worked | workedBit) & kAllWorked;
     }
     if (verdict.duplicate)
         ++row.duplicates;
@@ -167,7 +160,9 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
         return verdict;
     }
 
-    if (m_home && asksCountry && slot.place == Poland)
+    // Only an entry whose score asks the file has a slot that it placed.
+    const bool placed = asksCountry && slot.dxcc != kUnplaced;
+    if (m_home && placed && slot.dxcc == kPolandDxcc)
         verdict.noPointsRule = NoPointsRule::WithPoland;
     verdict.bandCovered = m_rules.covers(qso.band);
     if (verdict.duplicate || !verdict.exchangeFits || !verdict.bandCovered || !verdict.modeCovered)
@@ -179,16 +174,16 @@ QsoAssessment ContestScore::add(const ScoredQso& qso) {
             return verdict;
         verdict.points = 3;
         row.points += 3;
-        const auto provinceBit = static_cast<std::uint16_t>(1u << province);
+        const auto provinceBit = static_cast<std::uint16_t>(1u << provinceBitOf(qso.exchange));
         if ((m_provinces[bandIndex] & provinceBit) == 0) {
             m_provinces[bandIndex] |= provinceBit;
             ++row.multipliers;
         }
         return verdict;
     }
-    if (!asksCountry || (slot.place != Europe && slot.place != Elsewhere))
+    if (!placed || slot.dxcc == kPolandDxcc)
         return verdict;
-    verdict.points = slot.place == Europe ? 1 : 3;
+    verdict.points = slot.continent == kEuropeContinent ? 1 : 3;
     row.points += verdict.points;
     if (slot.dxcc < kDxccLimit && !m_dxcc[bandIndex].test(slot.dxcc)) {
         m_dxcc[bandIndex].set(slot.dxcc);
@@ -230,7 +225,7 @@ void ContestScore::scoreRtty(const CallSlot& slot, std::size_t bandIndex, std::s
 ContestScore::LongCall& ContestScore::longCall(std::string_view upperCall) {
     const auto [it, inserted] = m_longCalls.try_emplace(std::string(upperCall));
     if (inserted)
-        it->second = LongCall{CallSlot{0, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0}, {}};
+        it->second = LongCall{CallSlot{0, 0, 0, kNotAsked, 0}, {}};
     return it->second;
 }
 
@@ -265,7 +260,7 @@ std::size_t ContestScore::findOrInsert(std::uint64_t key) {
         if (slot.key == key)
             return at;
         if (slot.key == 0) {
-            slot = CallSlot{key, 0, static_cast<std::uint16_t>(kDxccLimit), NotAsked, 0};
+            slot = CallSlot{key, 0, 0, kNotAsked, 0};
             ++m_slotsUsed;
             return at;
         }
@@ -288,14 +283,10 @@ void ContestScore::FreeTable::operator()(void* table) const noexcept {
     std::free(table);
 }
 
-void ContestScore::prefetch(std::string_view workedCall) const noexcept {
-    const std::uint64_t key = packCall(workedCall);
+void ContestScore::prefetch(std::uint64_t key) const noexcept {
     if (key == 0)
         return;
-    // The line of a new call's first QSO goes beside its slot.
-    const std::size_t at = homeSlotOf(key, m_tableSize);
-    __builtin_prefetch(&m_slots[at], 1);
-    __builtin_prefetch(&m_firstLines[at], 1);
+    __builtin_prefetch(&m_slots[homeSlotOf(key, m_tableSize)], 1);
 }
 
 void ContestScore::reserve(std::size_t qsos) {
@@ -307,9 +298,7 @@ void ContestScore::reserve(std::size_t qsos) {
 
 void ContestScore::rebuildTable(std::size_t size) {
     Table<CallSlot> old = newTable<CallSlot>(size);
-    Table<std::uint32_t> oldLines = newTable<std::uint32_t>(size);
     old.swap(m_slots);
-    oldLines.swap(m_firstLines);
     const std::size_t oldSize = m_tableSize;
     m_tableSize = size;
     // The scaled hash picks the slot, so the old slots, read in order, fill the new table
@@ -322,20 +311,19 @@ void ContestScore::rebuildTable(std::size_t size) {
         while (m_slots[at].key != 0)
             at = at + 1 == m_tableSize ? 0 : at + 1;
         m_slots[at] = slot;
-        m_firstLines[at] = oldLines[i];
     }
 }
 
 void ContestScore::placeCall(CallSlot& slot, std::string_view upperCall) {
     const std::optional<CallCountry> country = m_countries(upperCall);
     if (!country) {
-        slot.place = Unknown;
+        slot.dxcc = kUnplaced;
         return;
     }
-    slot.place = country->dxcc == kPolandDxcc ? Poland : country->inEurope() ? Europe : Elsewhere;
-    slot.continent = continentOf(*country);
-    if (country->dxcc >= 0 && static_cast<std::size_t>(country->dxcc) < kDxccLimit)
-        slot.dxcc = static_cast<std::uint16_t>(country->dxcc);
+    slot.continent = continentOf(*country) & 7u;
+    slot.dxcc = country->dxcc >= 0 && static_cast<std::size_t>(country->dxcc) < kDxccLimit
+                    ? static_cast<std::uint32_t>(country->dxcc) & 1023u
+                    : kDxccOutOfRange;
 }
 
 const BandTally& ContestScore::band(ContestBand band) const {

@@ -141,11 +141,15 @@ public:
     // than "CW", "PH" and "RY" is covered by no entry and never a duplicate. What `countries`
     // throws passes through, and the QSO is not counted.
     QsoAssessment add(const ScoredQso& qso);
+    // The same for a caller that has packed the worked call already: `packedCall` is
+    // packCall(qso.workedCall) (call_key.h).
+    QsoAssessment add(const ScoredQso& qso, std::uint64_t packedCall);
 
-    // Tells the memory to fetch the table's slot for `workedCall` (as add would take it),
-    // without counting anything: a caller that knows the next QSO's call while it works on
-    // this one spares the wait for a table of a million calls, probed at random.
-    void prefetch(std::string_view workedCall) const noexcept;
+    // Tells the memory to fetch the table's slot for the worked call packed as `packedCall`
+    // (packCall; a call that packs into 0 has no slot to fetch), without counting anything: a
+    // caller that knows the next QSO's call while it works on this one spares the wait for a
+    // table of a million calls, probed at random.
+    void prefetch(std::uint64_t packedCall) const noexcept;
 
     // Makes room for `qsos` distinct calls at once, sized to them: a table grown call by call
     // would copy itself again and again on a listing of a million of them, and one grown by
@@ -170,19 +174,28 @@ private:
     static constexpr std::size_t kDxccLimit = 1000; // DXCC numbers run below it
     // A call is worked on a band in a mode code: six bands times CW, PH and RY.
     static constexpr std::size_t kCombinations = kBandCount * kModeIndexCount;
+    static constexpr std::uint32_t kAllWorked = (1u << kCombinations) - 1;
     // A home station's RTTY exchange: a letter (26) or two letters (26 times 26).
     static constexpr std::size_t kDistrictCount = 26 + 26 * 26;
 
-    // What the tally knows about one worked call: 16 bytes, so that a million calls fit in a
-    // table of some twenty megabytes. A call that does not pack (call_key.h) is kept beside
-    // the table.
+    // Where the country file placed a call, in CallSlot::dxcc beside the numbers it gives: a
+    // number out of range, a call it does not place, and one not asked about yet.
+    static constexpr std::uint32_t kDxccOutOfRange = kDxccLimit;
+    static constexpr std::uint32_t kUnplaced = kDxccLimit + 1;
+    static constexpr std::uint32_t kNotAsked = kDxccLimit + 2;
+
+    // What the tally knows about one worked call, the line of its first QSO among it: 16
+    // bytes, one probe of the memory for a new call, and a million calls in a table of some
+    // twenty megabytes. A call that does not pack (call_key.h) is kept beside the table.
     struct CallSlot {
-        std::uint64_t key;      // the call packed (packCall); 0 marks a free slot
-        std::uint32_t worked;   // a bit for each band and mode code it was worked in
-        std::uint16_t dxcc;     // its DXCC number once placed, kDxccLimit for a number out of range
-        std::uint8_t place;     // Place in contest_score.cpp
-        std::uint8_t continent; // its continent once placed: 1 + the index in kContinents, 0 for none
+        std::uint64_t key;                    // the call packed (packCall); 0 marks a free slot
+        std::uint32_t firstLine;              // the listing line of the call's first QSO (ScoredQso::line)
+        std::uint32_t worked : kCombinations; // a bit for each band and mode code it was worked in
+        std::uint32_t
+            dxcc : 11; // its DXCC number once placed (0-999), else kDxccOutOfRange, kUnplaced or kNotAsked
+        std::uint32_t continent : 3; // its continent once placed: 1 + the index in kContinents, 0 for none
     };
+    static_assert(sizeof(CallSlot) == 16);
 
     // A call that does not pack, with the line where each band and mode code was first worked.
     struct LongCall {
@@ -230,8 +243,6 @@ private:
     template <class Entry> static Table<Entry> newTable(std::size_t size);
 
     Table<CallSlot> m_slots; // open addressing, linear probing
-    // The listing line of each slot's call's first QSO (ScoredQso::line), by the slot's index.
-    Table<std::uint32_t> m_firstLines;
     std::size_t m_tableSize; // any size: the hash scaled to it picks the first slot to probe
     std::size_t m_slotsUsed = 0;
     FlatTable<LaterWork> m_laterWork{64};

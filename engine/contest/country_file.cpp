@@ -17,20 +17,37 @@ constexpr std::string_view kOverrideOpeners = "([<{~";
 constexpr std::size_t kFieldsBeforeList = 9;
 constexpr std::size_t kReadChunk = 64 * 1024;
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A loop of its own: find_first_not_of with a set of characters searches the set for each
+// character, and a score asks for every distinct call of a listing.
 std::string_view withoutBlanksAround(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    return {first, static_cast<std::size_t>(last - first)};
+}
+
+char upperCaseOf(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string upperCase(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : upper)
+        c = upperCaseOf(c);
     return upper;
+}
+
+// Whether `text`, in either case, is `upper`, which is in upper case.
+bool equalsInUpperCase(std::string_view text, std::string_view upper) {
+    return text.size() == upper.size() && std::equal(text.begin(), text.end(), upper.begin(),
+                                                     [](char a, char b) { return upperCaseOf(a) == b; });
 }
 
 // The continent a code names, or nothing for a code that is none of the seven.
@@ -65,10 +82,11 @@ char closerOf(char opener) {
     }
 }
 
-// The parts of a portable call that say how the station works, not where: portable, mobile,
-// maritime and aeronautical mobile, low power, and a call area digit.
+// The parts of a portable call (in either case) that say how the station works, not where:
+// portable, mobile, maritime and aeronautical mobile, low power, and a call area digit.
 bool saysNothingOfPlace(std::string_view part) {
-    return part.empty() || part == "P" || part == "M" || part == "MM" || part == "AM" || part == "QRP" ||
+    return part.empty() || equalsInUpperCase(part, "P") || equalsInUpperCase(part, "M") ||
+           equalsInUpperCase(part, "MM") || equalsInUpperCase(part, "AM") || equalsInUpperCase(part, "QRP") ||
            (part.size() == 1 && part[0] >= '0' && part[0] <= '9');
 }
 
@@ -257,7 +275,8 @@ const CallCountry* CountryFile::NameTable::findPacked(std::uint64_t key) const {
 }
 
 std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
-    const std::string whole = upperCase(withoutBlanksAround(call));
+    // Every name is found in either case: the call is read as it stands, never copied.
+    const std::string_view whole = withoutBlanksAround(call);
     if (whole.empty())
         return std::nullopt;
     if (const CallCountry* found = m_exactCalls.find(whole))
@@ -266,11 +285,12 @@ std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
     std::optional<std::string_view> placePart;
     std::string_view rest = whole;
     for (;;) {
-        const std::size_t slash = rest.find('/');
+        const std::size_t slash =
+            static_cast<std::size_t>(std::find(rest.begin(), rest.end(), '/') - rest.begin());
         const std::string_view part = rest.substr(0, slash);
         if (!saysNothingOfPlace(part) && (!placePart || part.size() < placePart->size()))
             placePart = part;
-        if (slash == std::string_view::npos)
+        if (slash == rest.size())
             break;
         rest.remove_prefix(slash + 1);
     }

@@ -3,13 +3,63 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quenlo {
+namespace {
+
+// The high bit of some byte of `word` when one of its bytes is a control character (below
+// 0x20, or DEL), and 0 when none is; which byte's bit is set says nothing.
+constexpr std::uint64_t controlBytes(std::uint64_t word) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = kOnes * 0x80;
+    const std::uint64_t del = word ^ (kOnes * 0x7F);
+    return ((word - kOnes * 0x20) & ~word & kHighBits) | ((del - kOnes) & ~del & kHighBits);
+}
+static_assert(controlBytes(0x4141414141411F41u) != 0 && controlBytes(0x417F414141414141u) != 0 &&
+              controlBytes(0x2020204142437E80u) == 0 && controlBytes(0xFFFFFFFFFFFFFFFFu) == 0);
+
+template <class Word> std::uint64_t wordAt(const char* at) noexcept {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether `piece` holds a control character, tested a word at a time, without a branch for
+// each byte: a piece that a finding quotes is a few bytes long, and is read as two words that
+// may overlap.
+bool holdsControlCharacter(std::string_view piece) noexcept {
+    const char* const at = piece.data();
+    const std::size_t size = piece.size();
+    if (size >= 8) {
+        std::uint64_t found = controlBytes(wordAt<std::uint64_t>(at + size - 8));
+        for (std::size_t from = 0; from + 8 < size; from += 8)
+            found |= controlBytes(wordAt<std::uint64_t>(at + from));
+        return found != 0;
+    }
+    // The bytes of the word that the piece does not fill hold a letter.
+    constexpr std::uint64_t kLetters = 0x4141414141414141u;
+    std::uint64_t word = kLetters;
+    if (size >= 4)
+        word = wordAt<std::uint32_t>(at) | wordAt<std::uint32_t>(at + size - 4) << 32;
+    else if (size >= 2)
+        word = kLetters << 32 | wordAt<std::uint16_t>(at) | wordAt<std::uint16_t>(at + size - 2) << 16;
+    else if (size == 1)
+        word = kLetters << 8 | wordAt<std::uint8_t>(at);
+    return controlBytes(word) != 0;
+}
+
+} // namespace
 
 void appendShown(std::string& out, std::string_view piece) {
+    // A listing full of findings quotes a piece of nearly every line, and nearly every piece
+    // goes in whole.
+    if (!holdsControlCharacter(piece)) {
+        out.append(piece);
+        return;
+    }
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    // The runs between control characters go in whole: a listing full of findings quotes a
-    // piece of nearly every line.
+    // The runs between control characters go in whole.
     const char* run = piece.data();
     const char* const end = run + piece.size();
     for (const char* at = run; at != end; ++at) {
@@ -30,6 +80,22 @@ void appendQuoted(std::string& out, std::string_view piece) {
     out += '"';
 }
 
+void putShown(TextBuilder& text, std::string_view piece) {
+    if (!holdsControlCharacter(piece)) {
+        text.put(piece);
+        return;
+    }
+    std::string shown;
+    appendShown(shown, piece);
+    text.put(shown);
+}
+
+void putQuoted(TextBuilder& text, std::string_view piece) {
+    text.put('"');
+    putShown(text, piece);
+    text.put('"');
+}
+
 ReasonWords::ReasonWords(bool rtty, std::string_view category)
     : m_rtty(rtty), m_category(category),
       m_ofThisEntry(category.empty() ? std::string(" of this entry")
@@ -37,95 +103,120 @@ ReasonWords::ReasonWords(bool rtty, std::string_view category)
 
 void ReasonWords::append(std::string& out, Reason reason, const QsoReasons& qso,
                          std::string_view separator) const {
+    TextBuilder text;
+    put(text, reason, qso, separator);
+    out += text.text();
+}
+
+void ReasonWords::put(TextBuilder& text, Reason reason, const QsoReasons& qso,
+                      std::string_view separator) const {
     switch (reason) {
     case Reason::Duplicate:
-        out += "duplicate of line ";
-        out += std::to_string(qso.duplicateOf);
+        text.put("duplicate of line ");
+        text.putNumber(qso.duplicateOf);
         return;
     case Reason::Exchange:
-        if (qso.exchange.empty()) {
-            out += qso.lineEndsBeforeExchange ? "line ends before the received exchange (column 55)"
-                                              : "no received exchange";
-            return;
-        }
-        out += "exchange ";
-        appendQuoted(out, qso.exchange);
-        out += " from ";
-        appendShown(out, qso.workedCall);
-        switch (qso.expected) {
-        case ExpectedExchange::ProvinceLetter:
-            out += " is no province letter";
-            return;
-        case ExpectedExchange::SerialNumber:
-            out += " is no serial number";
-            return;
-        case ExpectedExchange::DistrictCode:
-            out += " is no district code";
-            return;
-        }
+        putExchange(text, qso.exchange, qso.workedCall, qso.expected, qso.lineEndsBeforeExchange);
         return;
     case Reason::Category:
-        if (qso.bandOffCategory) {
-            out += infoOf(*qso.bandOffCategory).name;
-            if (m_rtty) {
-                out += " is no band of the RTTY contest";
-            } else {
-                out += " is no band";
-                out += m_ofThisEntry;
-            }
-        }
+        if (qso.bandOffCategory)
+            putBandOff(text, *qso.bandOffCategory);
         if (!qso.modeOffCategory.empty()) {
             if (qso.bandOffCategory)
-                out += separator;
-            appendShown(out, qso.modeOffCategory);
-            out += " is no mode";
-            out += m_ofThisEntry;
+                text.put(separator);
+            putModeOff(text, qso.modeOffCategory);
         }
         return;
     case Reason::NoBand:
-        if (qso.frequency.empty()) {
-            out += "no frequency in columns 28-32";
-            return;
-        }
-        out += "frequency ";
-        appendQuoted(out, qso.frequency);
-        out += " is outside the six contest bands (kHz)";
+        putNoBand(text, qso.frequency);
         return;
     case Reason::Rules:
-        out += "no points by the rules: a QSO ";
+        text.put("no points by the rules: a QSO ");
         switch (qso.rule) {
         case NoPointsRule::None:
         case NoPointsRule::BetweenHomeStations:
-            out += "between two home stations";
+            text.put("between two home stations");
             return;
         case NoPointsRule::BetweenForeignStations:
-            out += "between two foreign stations";
+            text.put("between two foreign stations");
             return;
         case NoPointsRule::WithPoland:
-            out += "with a station in Poland";
+            text.put("with a station in Poland");
             return;
         case NoPointsRule::WithUaOrEwFrom2025:
-            out += "with UA or EW from 2025";
+            text.put("with UA or EW from 2025");
             return;
         }
         return;
     case Reason::Unplaced:
-        out += "the country file does not place ";
-        appendShown(out, qso.workedCall);
+        text.put("the country file does not place ");
+        putShown(text, qso.workedCall);
         return;
     }
 }
 
+void ReasonWords::putExchange(TextBuilder& text, std::string_view exchange, std::string_view workedCall,
+                              ExpectedExchange expected, bool lineEndsBeforeExchange) const {
+    if (exchange.empty()) {
+        text.put(lineEndsBeforeExchange ? "line ends before the received exchange (column 55)"
+                                        : "no received exchange");
+        return;
+    }
+    text.put("exchange ");
+    putQuoted(text, exchange);
+    text.put(" from ");
+    putShown(text, workedCall);
+    switch (expected) {
+    case ExpectedExchange::ProvinceLetter:
+        text.put(" is no province letter");
+        return;
+    case ExpectedExchange::SerialNumber:
+        text.put(" is no serial number");
+        return;
+    case ExpectedExchange::DistrictCode:
+        text.put(" is no district code");
+        return;
+    }
+}
+
+void ReasonWords::putBandOff(TextBuilder& text, ContestBand band) const {
+    text.put(infoOf(band).name);
+    if (m_rtty) {
+        text.put(" is no band of the RTTY contest");
+    } else {
+        text.put(" is no band");
+        text.put(m_ofThisEntry);
+    }
+}
+
+void ReasonWords::putModeOff(TextBuilder& text, std::string_view modeCode) const {
+    putShown(text, modeCode);
+    text.put(" is no mode");
+    text.put(m_ofThisEntry);
+}
+
+void ReasonWords::putNoBand(TextBuilder& text, std::string_view frequency) const {
+    if (frequency.empty()) {
+        text.put("no frequency in columns 28-32");
+        return;
+    }
+    text.put("frequency ");
+    putQuoted(text, frequency);
+    text.put(" is outside the six contest bands (kHz)");
+}
+
 void ReasonWords::appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const {
+    TextBuilder text;
     bool first = true;
     for (Reason reason : kReasons) {
         if (!qso.has(reason))
             continue;
         if (!first)
-            out += separator;
+            text.put(separator);
         first = false;
-        append(out, reason, qso, separator);
+        put(text, reason, qso, separator);
     }
+    out += text.text();
 }
 
 namespace {

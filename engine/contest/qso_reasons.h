@@ -3,6 +3,7 @@
 #include "contest/contest_bands.h"
 #include "contest/contest_rules.h"
 #include "contest/contest_score.h"
+#include "contest/text_builder.h"
 
 #include <array>
 #include <cstdint>
@@ -63,6 +64,9 @@ struct QsoReasons {
 void appendShown(std::string& out, std::string_view piece);
 // The same in double quotes.
 void appendQuoted(std::string& out, std::string_view piece);
+// The same two into a TextBuilder.
+void putShown(TextBuilder& text, std::string_view piece);
+void putQuoted(TextBuilder& text, std::string_view piece);
 
 // Words the reasons of one entry's QSOs, for the check's findings, the preview and
 // quenlo-convert alike: lower case, no full stop, in the listing's Windows-1250 with every
@@ -85,6 +89,17 @@ public:
     void append(std::string& out, Reason reason, const QsoReasons& qso, std::string_view separator) const;
     // The words of every reason of `qso`, in the order of Reason, joined by `separator`.
     void appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const;
+
+    // The same as append into `text`, for words made by the million: the check's findings.
+    void put(TextBuilder& text, Reason reason, const QsoReasons& qso, std::string_view separator) const;
+    // The words of one reason from the values they quote, as put gives them for a QsoReasons
+    // that holds those values: an exchange that does not fit (or none), a band or a mode code
+    // off the entry, a frequency on no band.
+    void putExchange(TextBuilder& text, std::string_view exchange, std::string_view workedCall,
+                     ExpectedExchange expected, bool lineEndsBeforeExchange) const;
+    void putBandOff(TextBuilder& text, ContestBand band) const;
+    void putModeOff(TextBuilder& text, std::string_view modeCode) const;
+    void putNoBand(TextBuilder& text, std::string_view frequency) const;
 
     // What the words name of the entry, for saying them in another language.
     [[nodiscard]] bool rtty() const { return m_rtty; }

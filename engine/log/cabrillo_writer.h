@@ -38,6 +38,13 @@ public:
         m_transcriber.transcribeInto(sourceLine, m_file.buffer());
         endLine();
     }
+    // The same with the line's columns read already (`window`, of the same line).
+    void writeQso(const SourceLine& sourceLine, const ColumnWindow& window) {
+        if (isBlankLine(sourceLine))
+            return;
+        m_transcriber.transcribeInto(sourceLine, window, m_file.buffer());
+        endLine();
+    }
 
     // "END-OF-LOG:", the last line.
     void writeEnd();

@@ -7,52 +7,11 @@
 namespace quenlo {
 namespace {
 
-constexpr std::size_t kTokenColumn = kModeTokenColumns.first;
 constexpr std::size_t kTokenSize = kModeTokenColumns.width();
 constexpr std::size_t kOwnCallWidth = 14;
 // A longer call would run into the report sent, and a checker would read both wrong.
 static_assert(kOwnCallWidth > kCallSignMaxLength, "a blank follows the longest call sign");
 constexpr std::size_t kExchangeWidth = 7;
-
-// The columns that the pieces come from, 1-64 of the line without its token, with blanks
-// past the line's end: every piece can then be moved with one copy of a fixed size, and a
-// test for blanks needs no length check. Pieces keep the length that the line gives them.
-class ColumnWindow {
-public:
-    static constexpr std::size_t kColumns = 64;
-    static_assert(kColumns >= kReceivedExchangeColumns.last);
-    // Room for a fixed-size copy of 16 from the last column any piece starts at.
-    static constexpr std::size_t kFixedCopy = 16;
-
-    ColumnWindow(std::string_view sourceLine, bool hasToken) {
-        std::memset(m_bytes, ' ', sizeof m_bytes);
-        if (hasToken) {
-            const std::string_view after = sourceLine.substr(kTokenColumn - 1 + kTokenSize);
-            std::memcpy(m_bytes, sourceLine.data(), kTokenColumn - 1);
-            std::memcpy(m_bytes + kTokenColumn - 1, after.data(),
-                        std::min(after.size(), kColumns - (kTokenColumn - 1)));
-            m_size = sourceLine.size() - kTokenSize;
-        } else {
-            std::memcpy(m_bytes, sourceLine.data(), std::min(sourceLine.size(), kColumns));
-            m_size = sourceLine.size();
-        }
-    }
-
-    [[nodiscard]] const char* at(std::size_t column) const { return m_bytes + column - 1; }
-    // How many of the range's columns the line has.
-    [[nodiscard]] std::size_t length(ColumnRange range) const {
-        return m_size < range.first ? 0 : std::min(range.last, m_size) - range.first + 1;
-    }
-    [[nodiscard]] std::string_view columns(ColumnRange range) const {
-        return {at(range.first), length(range)};
-    }
-    // A column past the line's end is no blank.
-    [[nodiscard]] bool isBlankAt(std::size_t column) const { return m_size >= column && *at(column) == ' '; }
-
-private:
-    char m_bytes[kColumns + kFixedCopy];
-    std::size_t m_size;
-};
 
 // Builds one QSO line in a fixed array: every piece has a known largest width, so the
 // line never outgrows it and no piece has to check for room.
@@ -120,9 +79,13 @@ std::string QsoTranscriber::transcribe(std::string_view sourceLine) {
 }
 
 void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, std::string& out) {
-    const std::string_view token = modeTokenOf(sourceLine.text);
+    transcribeInto(sourceLine, ColumnWindow(sourceLine.text), out);
+}
+
+void QsoTranscriber::transcribeInto(const SourceLine& sourceLine, const ColumnWindow& line,
+                                    std::string& out) {
     static_assert(SourceLine::kKeptBytes >= ColumnWindow::kColumns + kTokenSize);
-    const ColumnWindow line(sourceLine.text, !token.empty());
+    const std::string_view token = line.token();
     LineBuilder qso;
 
     qso.put("QSO: ");

@@ -2,6 +2,7 @@
 
 #include "contest/contest_entry.h"
 #include "contest/contest_rules.h"
+#include "source/column_window.h"
 #include "source/listing_columns.h"
 #include "source/source_line.h"
 
@@ -26,6 +27,8 @@ public:
     // A line as SourceLineReader reads it, whose text holds every column the transcription
     // reads, appended to `out`: a run reuses one buffer for every line.
     void transcribeInto(const SourceLine& sourceLine, std::string& out);
+    // The same with the line's columns read already (`window`, of the same line).
+    void transcribeInto(const SourceLine& sourceLine, const ColumnWindow& window, std::string& out);
 
 private:
     // The pieces of the entry, each in room for a copy of a fixed size (16).

@@ -1,7 +1,9 @@
 #include "source/listing_check.h"
 
+#include "contest/call_key.h"
 #include "contest/contest_bands.h"
 #include "contest/qso_reasons.h"
+#include "source/column_window.h"
 #include "source/line_reader.h"
 #include "source/listing_columns.h"
 #include "source/qso_source.h"
@@ -35,7 +37,7 @@ int numberOf(std::string_view digits) {
 }
 
 // The band of a frequency written in kHz, or nothing.
-std::optional<ContestBand> bandOf(std::string_view digits) {
+[[gnu::always_inline]] inline std::optional<ContestBand> bandOf(std::string_view digits) {
     if (digits.empty() || digits.size() > 5 || !allDigits(digits))
         return std::nullopt;
     return bandOfKHz(numberOf(digits));
@@ -118,6 +120,15 @@ bool isReport(std::string_view piece) {
            isDigit(piece[2]);
 }
 
+// Whether the date columns hold anything but blanks: a line without a date carries the one
+// before.
+bool givesDate(std::string_view date) {
+    // Eleven blanks, as on nearly every line, in one comparison.
+    constexpr std::string_view kNoDate = "           ";
+    static_assert(kNoDate.size() == kDateColumns.width());
+    return date != kNoDate && date.find_first_not_of(' ') != std::string_view::npos;
+}
+
 // The QSO lines that a listing of `size` bytes holds, judged from the first lines of it: the
 // table of calls and the store of reasons are made once at about their size, while the pass
 // that fills them runs.
@@ -160,7 +171,7 @@ ListingOutline outlineListing(const std::string& path, ModeChoice mode, ListingT
         ++outline.qsoLines;
         // The date columns stand before any mode token.
         const std::string_view date = columns(line.text, kDateColumns);
-        if (date.find_first_not_of(' ') != std::string_view::npos) {
+        if (givesDate(date)) {
             carryingWrongDate = !isGoodDate(date);
             if (carryingWrongDate)
                 outline.wrongDates.push_back({number, 1});
@@ -200,26 +211,27 @@ void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
         std::copy(text.begin(), text.end(), into);
         size = static_cast<std::uint8_t>(text.size());
     };
-    const SourceColumns source = readColumns(sourceLine, m_withoutToken);
-    const std::string_view line = source.line;
-    const std::string_view call = trimBlanks(columns(line, kWorkedCallColumns));
-    m_score.prefetch(call);
+    const ColumnWindow line(sourceLine.text);
+    const std::string_view call = line.trimmed(kWorkedCallColumns);
+    qso.packedCall = packCall(call);
+    m_score.prefetch(qso.packedCall);
     copy(call, qso.call, qso.callSize);
-    const std::string_view date = columns(line, kDateColumns);
-    if (date.find_first_not_of(' ') != std::string_view::npos)
+    const std::string_view date = line.columns(kDateColumns);
+    if (givesDate(date))
         m_carriedYear = yearOf(date);
     qso.year = m_carriedYear;
     qso.line = number;
-    const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
+    const std::string_view frequency = line.trimmed(kFrequencyColumns);
     copy(frequency, qso.frequency, qso.frequencySize);
     qso.band = frequency.empty() ? std::nullopt : bandOf(frequency);
     const std::string_view fixedCode = m_rules.fixedModeCode();
-    const std::string_view modeCode = fixedCode.empty() ? modeCodeOf(source) : fixedCode;
+    const std::string_view modeCode =
+        fixedCode.empty()
+            ? modeCodeOf(sourceLine, line.token(), line.columns(kRstSentColumns), m_withoutToken)
+            : fixedCode;
     copy(modeCode.substr(0, sizeof qso.mode), qso.mode, qso.modeSize);
     qso.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
-    copy(qso.lineEndsBeforeExchange ? std::string_view()
-                                    : trimBlanks(columns(line, kReceivedExchangeColumns)),
-         qso.exchange, qso.exchangeSize);
+    copy(line.trimmed(kReceivedExchangeColumns), qso.exchange, qso.exchangeSize);
 }
 
 void ListingTally::finish() {
@@ -231,15 +243,17 @@ void ListingTally::finish() {
 
 void ListingTally::tally(const Waiting& qso) {
     const std::string_view modeCode(qso.mode, qso.modeSize);
-    QsoReasons reasons;
-    reasons.workedCall = {qso.call, qso.callSize};
-    reasons.frequency = {qso.frequency, qso.frequencySize};
-    reasons.exchange = {qso.exchange, qso.exchangeSize};
-    reasons.lineEndsBeforeExchange = qso.lineEndsBeforeExchange;
+    const std::string_view call(qso.call, qso.callSize);
+    const std::string_view exchange(qso.exchange, qso.exchangeSize);
     const QsoAssessment assessment =
-        m_score.add({qso.band, modeCode, reasons.workedCall, reasons.exchange, qso.year, qso.line});
+        m_score.add({qso.band, modeCode, call, exchange, qso.year, qso.line}, qso.packedCall);
     if (!m_unscored)
         return;
+    QsoReasons reasons;
+    reasons.workedCall = call;
+    reasons.frequency = {qso.frequency, qso.frequencySize};
+    reasons.exchange = exchange;
+    reasons.lineEndsBeforeExchange = qso.lineEndsBeforeExchange;
     if (!qso.band)
         reasons.add(Reason::NoBand);
     if (!assessment.exchangeFits) {
@@ -284,9 +298,18 @@ void ListingCheck::noteFlawedLine(std::int64_t number) {
 
 void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
                              const FindingHandler& report) {
-    m_lineNumber = number;
     // A conversion writes nothing for it and loses nothing, and the date it carries stays as
     // it was.
+    if (isBlankLine(sourceLine)) {
+        m_lineNumber = number;
+        return;
+    }
+    checkLine(sourceLine, ColumnWindow(sourceLine.text), number, report);
+}
+
+void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& line, std::int64_t number,
+                             const FindingHandler& report) {
+    m_lineNumber = number;
     if (isBlankLine(sourceLine))
         return;
     bool flawed = false;
@@ -295,8 +318,10 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
     const bool longLine = sourceLine.length > kLongestLine;
     auto send = [&](const Finding& finding) {
         flawed = true;
-        if (!longLine || finding.kind == FindingKind::LongLine)
+        if (!longLine || finding.kind == FindingKind::LongLine) {
+            ++m_findingsReported;
             report(finding);
+        }
     };
     if (longLine) {
         Finding& finding = start(FindingKind::LongLine, "line has ");
@@ -306,16 +331,17 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
         send(finding);
     }
     auto found = [&](FindingKind kind, std::string_view text) { send(start(kind, text)); };
-    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`;
-    // `count` is what the tail counts.
+    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`
+    // and `more`; `count` is what the tail counts.
     auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
-                          std::string_view tail, std::int64_t count = 0) {
-        Finding& finding = start(kind, text);
+                          std::string_view tail, std::string_view more = {}, std::int64_t count = 0) {
+        TextBuilder message;
+        message.put(text);
+        putQuoted(message, value);
+        message.put(tail);
+        message.put(more);
+        Finding& finding = start(kind, message.text());
         appendShown(finding.value, value);
-        finding.message += '"';
-        finding.message += finding.value;
-        finding.message += '"';
-        finding.message += tail;
         finding.count = count;
         send(finding);
     };
@@ -324,28 +350,25 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
     if (holdsUtf8Sequence(sourceLine.text))
         found(FindingKind::SavedAsUtf8, "line is saved as UTF-8: save the listing as ANSI (Windows-1250)");
 
-    const SourceColumns source = readColumns(sourceLine, m_withoutToken);
-    const std::string_view line = source.line;
-    const std::string_view callColumns = columns(line, kWorkedCallColumns);
-    const std::string_view call = trimBlanks(callColumns);
+    const std::string_view callColumns = line.columns(kWorkedCallColumns);
+    const std::string_view call = line.trimmed(kWorkedCallColumns);
 
-    const std::string_view frequency = trimBlanks(columns(line, kFrequencyColumns));
+    // Each finding of a fault that makes the QSO score nothing says it as the reasons word it.
+    const std::string_view frequency = line.trimmed(kFrequencyColumns);
     const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
     static_assert(kFrequencyColumns.first == 28 && kFrequencyColumns.last == 32, "the message names them");
-    // The reasons the QSO scores nothing for, as the findings of the same faults word them.
-    QsoReasons reasons;
-    reasons.frequency = frequency;
     if (!band) {
-        reasons.add(Reason::NoBand);
+        TextBuilder message;
+        m_words.putNoBand(message, frequency);
         Finding& finding =
-            start(frequency.empty() ? FindingKind::NoFrequency : FindingKind::FrequencyOutsideBands, {});
-        m_words.append(finding.message, Reason::NoBand, reasons, {});
+            start(frequency.empty() ? FindingKind::NoFrequency : FindingKind::FrequencyOutsideBands,
+                  message.text());
         appendShown(finding.value, frequency);
         send(finding);
     }
 
-    const std::string_view date = columns(line, kDateColumns);
-    if (date.find_first_not_of(' ') != std::string_view::npos) {
+    const std::string_view date = line.columns(kDateColumns);
+    if (givesDate(date)) {
         m_haveDate = true;
         m_carryingWrongDate = !isGoodDate(date);
         if (m_carryingWrongDate) {
@@ -357,11 +380,11 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
             const std::string carried = ": " + std::to_string(carriers) +
                                         (carriers == 1 ? " QSO line carries it" : " QSO lines carry it");
             if (!isDate(date))
-                foundValue(FindingKind::BadDate, "date ", trimBlanks(date),
-                           " is not in yyyy-mm-dd form" + carried, carriers);
+                foundValue(FindingKind::BadDate, "date ", trimBlanks(date), " is not in yyyy-mm-dd form",
+                           carried, carriers);
             else
-                foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date),
-                           " is no day of the calendar" + carried, carriers);
+                foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date), " is no day of the calendar",
+                           carried, carriers);
         }
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
@@ -369,7 +392,7 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
         flawed = true;
     }
 
-    const std::string_view time = columns(line, kTimeColumns);
+    const std::string_view time = line.columns(kTimeColumns);
     if (!isTime(time))
         foundValue(FindingKind::BadTime, "time ", trimBlanks(time), " is not in hhmm form");
 
@@ -388,61 +411,52 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, std::int64_t number,
 
     // A line that ends early is reported once, not once for each field it lacks.
     constexpr std::string_view kNotAReport = " is neither three digits nor a blank and two digits";
-    if (line.size() >= kRstSentColumns.last && !isReport(columns(line, kRstSentColumns)))
-        foundValue(FindingKind::BadRstSent, "RST sent ", columns(line, kRstSentColumns), kNotAReport);
-    if (line.size() >= kRstReceivedColumns.last && !isReport(columns(line, kRstReceivedColumns)))
-        foundValue(FindingKind::BadRstReceived, "RST received ", columns(line, kRstReceivedColumns),
-                   kNotAReport);
-    const std::string_view fixedCode = m_rules.fixedModeCode();
-    const std::string_view modeCode = fixedCode.empty() ? modeCodeOf(source) : fixedCode;
+    const std::string_view rstSent = line.columns(kRstSentColumns);
+    if (line.size() >= kRstSentColumns.last && !isReport(rstSent))
+        foundValue(FindingKind::BadRstSent, "RST sent ", rstSent, kNotAReport);
+    const std::string_view rstReceived = line.columns(kRstReceivedColumns);
+    if (line.size() >= kRstReceivedColumns.last && !isReport(rstReceived))
+        foundValue(FindingKind::BadRstReceived, "RST received ", rstReceived, kNotAReport);
     static_assert(kReceivedExchangeColumns.first == 55, "the words name it");
-    reasons.lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
-    reasons.exchange = reasons.lineEndsBeforeExchange ? std::string_view()
-                                                      : trimBlanks(columns(line, kReceivedExchangeColumns));
-    reasons.workedCall = call;
-    if (reasons.exchange.empty()) {
-        Finding& finding = start(
-            reasons.lineEndsBeforeExchange ? FindingKind::ShortLine : FindingKind::NoReceivedExchange, {});
-        m_words.append(finding.message, Reason::Exchange, reasons, {});
-        send(finding);
-    }
-
-    const bool exchangeFits = m_rules.exchangeFits(call, reasons.exchange);
-    if (!exchangeFits)
-        reasons.expected = m_rules.owedBy(call);
-    // An empty exchange has its finding above; without the entry, an RTTY exchange is not judged.
-    if (!exchangeFits && !reasons.exchange.empty()) {
+    const bool lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
+    const std::string_view exchange = line.trimmed(kReceivedExchangeColumns);
+    const ExpectedExchange owed = m_rules.owedBy(call);
+    // Without the entry, an RTTY exchange is not judged; an empty one is always a finding.
+    if (exchange.empty() || !m_rules.exchangeFits(owed, exchange)) {
         constexpr FindingKind kKinds[] = {FindingKind::NoProvinceLetter, FindingKind::NoSerialNumber,
                                           FindingKind::NoDistrictCode};
-        Finding& finding = start(kKinds[static_cast<std::size_t>(reasons.expected)], {});
-        m_words.append(finding.message, Reason::Exchange, reasons, {});
-        appendShown(finding.value, reasons.exchange);
-        appendShown(finding.call, call);
+        const FindingKind kind = !exchange.empty()        ? kKinds[static_cast<std::size_t>(owed)]
+                                 : lineEndsBeforeExchange ? FindingKind::ShortLine
+                                                          : FindingKind::NoReceivedExchange;
+        TextBuilder message;
+        m_words.putExchange(message, exchange, call, owed, lineEndsBeforeExchange);
+        Finding& finding = start(kind, message.text());
+        if (!exchange.empty()) {
+            appendShown(finding.value, exchange);
+            appendShown(finding.call, call);
+        }
         send(finding);
     }
     if (m_entryCategory) {
-        if (band && !m_rules.covers(band))
-            reasons.bandOffCategory = band;
-        if (!m_rules.coversMode(modeCode))
-            reasons.modeOffCategory = modeCode;
-        // A finding each, where the reason holds both.
-        if (reasons.bandOffCategory) {
-            QsoReasons bandOnly;
-            bandOnly.bandOffCategory = reasons.bandOffCategory;
+        // A finding each, where the QSO's reason holds both.
+        if (band && !m_rules.covers(band)) {
+            TextBuilder message;
+            m_words.putBandOff(message, *band);
             Finding& finding =
-                start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry, {});
-            m_words.append(finding.message, Reason::Category, bandOnly, {});
-            finding.value = infoOf(*reasons.bandOffCategory).name;
+                start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry, message.text());
+            finding.value = infoOf(*band).name;
             if (!m_rtty)
                 finding.category = *m_entryCategory;
             send(finding);
         }
-        if (!reasons.modeOffCategory.empty()) {
-            QsoReasons modeOnly;
-            modeOnly.modeOffCategory = reasons.modeOffCategory;
-            Finding& finding = start(FindingKind::ModeOffEntry, {});
-            m_words.append(finding.message, Reason::Category, modeOnly, {});
-            appendShown(finding.value, reasons.modeOffCategory);
+        const std::string_view fixedCode = m_rules.fixedModeCode();
+        const std::string_view modeCode =
+            fixedCode.empty() ? modeCodeOf(sourceLine, line.token(), rstSent, m_withoutToken) : fixedCode;
+        if (!m_rules.coversMode(modeCode)) {
+            TextBuilder message;
+            m_words.putModeOff(message, modeCode);
+            Finding& finding = start(FindingKind::ModeOffEntry, message.text());
+            appendShown(finding.value, modeCode);
             finding.category = *m_entryCategory;
             send(finding);
         }

@@ -5,6 +5,7 @@
 #include "contest/contest_score.h"
 #include "contest/qso_reasons.h"
 #include "platform/platform_files.h"
+#include "source/column_window.h"
 #include "source/listing_columns.h"
 #include "source/source_line.h"
 
@@ -151,6 +152,7 @@ private:
     // each in turn. The QSO's values are copied out of the line, which the reader reuses.
     struct Waiting {
         std::optional<ContestBand> band;
+        std::uint64_t packedCall = 0; // packCall of the call
         std::int64_t line = 0;
         int year = 0;
         bool lineEndsBeforeExchange = false;
@@ -202,6 +204,10 @@ public:
     // is reused for all, so a listing full of findings costs no allocation per finding. A line longer than
     // any listing's has that one finding: its columns mean nothing. Never fails; a finding is no error.
     void checkLine(const SourceLine& line, std::int64_t number, const FindingHandler& report);
+    // The same with the line's columns read already (`window`, of the same line), which the
+    // log's QSO line reads as well.
+    void checkLine(const SourceLine& line, const ColumnWindow& window, std::int64_t number,
+                   const FindingHandler& report);
 
     // Counts line `number` as flawed, once, for a finding made of it elsewhere (by the reader of
     // another kind of source).
@@ -213,6 +219,8 @@ public:
     // How many of the lines checked so far will not read as good QSOs: those with a finding,
     // and those that carry a wrong date from a line before them.
     [[nodiscard]] std::int64_t flawedLines() const { return m_flawedLines; }
+    // How many findings checkLine has reported so far.
+    [[nodiscard]] std::int64_t findingsReported() const { return m_findingsReported; }
 
 private:
     // Fills the reused finding; the message starts as `text`, and the caller appends to it.
@@ -225,6 +233,7 @@ private:
     bool m_haveDate = false;
     bool m_carryingWrongDate = false;
     std::int64_t m_flawedLines = 0;
+    std::int64_t m_findingsReported = 0;
     std::int64_t m_lastFlawedLine = 0;
     std::string m_withoutToken;
     const ListingOutline& m_outline;

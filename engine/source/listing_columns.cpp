@@ -30,4 +30,10 @@ std::string_view modeCodeOf(const SourceColumns& source) {
     return source.restHolds599 || source.line.find(" 599 ") != std::string_view::npos ? "CW" : "PH";
 }
 
+std::string_view modeCodeOf(const SourceLine& sourceLine, std::string_view token, std::string_view rstSent,
+                            std::string& storage) {
+    const std::string_view code = modeCodeByTokenOrReport(token, rstSent);
+    return code.empty() ? modeCodeOf(readColumns(sourceLine, storage)) : code;
+}
+
 } // namespace quenlo

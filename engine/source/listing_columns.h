@@ -10,6 +10,7 @@
 
 #include "source/source_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -43,6 +44,8 @@ inline constexpr ColumnRange kReceivedExchangeColumns{55, 59}; // the other stat
 
 // The mode tokens a line may hold at kModeTokenColumns.
 inline constexpr std::array<std::string_view, 5> kModeTokens = {"LSB ", "USB ", "SSB ", "CW  ", "FSK "};
+static_assert(std::all_of(kModeTokens.begin(), kModeTokens.end(),
+                          [](std::string_view token) { return token.size() == kModeTokenColumns.width(); }));
 
 // The token at kModeTokenColumns of a source line, or empty. Inline: the transcription asks it
 // of every line.
@@ -95,5 +98,11 @@ struct SourceColumns {
 // "CW" or "PH" for a line of a CW/SSB entry: from the token taken out, else from the form
 // of the RST sent, else from a " 599 " anywhere in the line.
 [[nodiscard]] std::string_view modeCodeOf(const SourceColumns& source);
+
+// modeCodeOf(readColumns(sourceLine, storage)) for a caller that has found the line's token
+// (modeTokenOf) and its RST sent columns without the token: the line is put together without
+// its token only when neither tells the mode.
+[[nodiscard]] std::string_view modeCodeOf(const SourceLine& sourceLine, std::string_view token,
+                                          std::string_view rstSent, std::string& storage);
 
 } // namespace quenlo

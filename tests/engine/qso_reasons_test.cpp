@@ -41,6 +41,54 @@ TEST(ReasonWords, WordsWhatAListingRarelyHolds) {
               "160m is no band of the RTTY contest; the country file does not place K9ZZZ/XY");
 }
 
+// The test for control characters reads a piece a word at a time: every byte below 0x20 and
+// DEL is shown as \xHH wherever it stands in a piece of any length, and every other byte (a
+// blank, "~", a Windows-1250 letter) stays as it is.
+TEST(AppendShown, ShowsEveryControlCharacterWhereverItStands) {
+    const auto reference = [](std::string_view piece) {
+        std::string shown;
+        for (const char c : piece) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F) {
+                constexpr char kHex[] = "0123456789ABCDEF";
+                shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+            } else {
+                shown += c;
+            }
+        }
+        return shown;
+    };
+    for (const char byte : {'\x00', '\x09', '\x1f', '\x7f', ' ', '~', '\x80', '\xb3', '\xff'}) {
+        for (std::size_t size = 1; size <= 20; ++size) {
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string piece(size, 'K');
+                piece[at] = byte;
+                SCOPED_TRACE(testing::Message()
+                             << "byte " << static_cast<int>(static_cast<unsigned char>(byte)) << " at " << at
+                             << " of " << size);
+                std::string shown = "[";
+                appendShown(shown, piece);
+                EXPECT_EQ(shown, "[" + reference(piece));
+                TextBuilder built;
+                putShown(built, piece);
+                EXPECT_EQ(built.text(), reference(piece));
+            }
+        }
+    }
+}
+
+// Words longer than a TextBuilder's room come out whole: a category is the entry's own text.
+TEST(ReasonWords, WordsALongCategoryWhole) {
+    const std::string category(300, 'C');
+    const ReasonWords words(false, category);
+    EXPECT_EQ(
+        wordsOf(words, with({Reason::Category, Reason::Unplaced}, {.workedCall = "K9ZZZ",
+                                                                   .bandOffCategory = ContestBand::Band20m,
+                                                                   .modeOffCategory = "PH"})),
+        "20m is no band of this entry (" + category + "); PH is no mode of this entry (" + category +
+            "); the country file does not place K9ZZZ");
+}
+
 // A listing's worth of QSO lines, some after blank lines, with every kind of value: each line
 // reads back with its reasons, its words and its listing line, across the blocks the store
 // keeps its records in.
