@@ -7,7 +7,9 @@
 #include "platform/io_error.h"
 #include "source/line_reader.h"
 #include "source/qso_source.h"
+#include "source/source_kind.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -192,8 +194,119 @@ UnscoredQsos unscoredQsosFor(const ContestEntry& entry) {
     return UnscoredQsos(ContestRules(entry).isRtty(), categoryText(entry));
 }
 
+namespace {
+
+// Lines held back in order, while the QSO lines that carry a wrong date are still being read:
+// the date's finding says how many carry it, which the line with the next date tells. Holds
+// the text of a day's QSOs, and no more than kHeldBytes of it.
+class HeldLines {
+public:
+    static constexpr std::size_t kHeldBytes = 1024 * 1024;
+
+    [[nodiscard]] bool empty() const { return m_lines.empty(); }
+
+    // Holds a copy of `line`; false, holding nothing more, when the bound would be passed.
+    bool hold(const SourceLine& line, std::int64_t number) {
+        if (m_text.size() + line.text.size() > kHeldBytes)
+            return false;
+        m_lines.push_back({m_text.size(), line, number});
+        m_text += line.text;
+        return true;
+    }
+
+    // Hands each line held to `use`, in order, as (line, number), and holds none after.
+    template <class Use> void release(Use use) {
+        for (const Held& held : m_lines) {
+            SourceLine line = held.line;
+            line.text = std::string_view(m_text).substr(held.at, line.text.size());
+            use(line, held.number);
+        }
+        m_lines.clear();
+        m_text.clear();
+    }
+
+private:
+    struct Held {
+        std::size_t at;  // where the line's text starts in m_text
+        SourceLine line; // its text's view is into the reader's buffer, long gone
+        std::int64_t number;
+    };
+    std::string m_text;
+    std::vector<Held> m_lines;
+};
+
+// The check in two reads, the outline first, after a read of the same listing (stamped `read`)
+// that reported its first `said` findings: those are passed over.
+ListingCheckCount checkAgainInTwoReads(const std::string& path, ModeChoice mode, const FindingHandler& report,
+                                       std::int64_t said, const platform::FileStamp& read) {
+    CheckedConversion conversion(path, mode);
+    if (conversion.outline().listing != read)
+        throw IoError(IoFailure::ListingChanged, FileAction::Read, path, IoCause::None);
+    std::int64_t passed = 0;
+    const FindingHandler rest = [&](const Finding& finding) {
+        if (passed < said)
+            ++passed;
+        else
+            report(finding);
+    };
+    return conversion.check(rest);
+}
+
+} // namespace
+
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report) {
-    return CheckedConversion(path, mode).check(report);
+    requireRepresentablePath(path, FileAction::Read);
+    QsoSource reader(path, mode);
+    // The readers of other sources say what they find as they read: the second read of the
+    // conversion orders it.
+    if (reader.kind() != SourceKind::Listing) {
+        reader.close();
+        return CheckedConversion(path, mode).check(report);
+    }
+    // One read: the outline is made as the lines come, and a line is checked as soon as the
+    // outline knows what its check must say, which for a wrong date is how many QSO lines
+    // carry it. A listing gives a date at the first QSO of each day, so only the QSOs of a
+    // day whose date is wrong wait; a run of them too long to hold is checked in two reads.
+    const ContestRules rules = ContestRules::withoutEntry(mode);
+    ListingOutline outline;
+    OutlineWriter outliner(outline);
+    ListingCheck check(rules, outline);
+    HeldLines held;
+    const auto checkLine = [&](const SourceLine& line, std::int64_t number) {
+        check.checkLine(line, number, report);
+    };
+    const FindingHandler nowhere = [](const Finding&) {};
+    std::int64_t lines = 0;
+    do {
+        const SourceLine line = reader.readLine(nowhere);
+        const std::int64_t number = reader.lineNumber();
+        ++lines;
+        if (outliner.addLine(line, number))
+            held.release(checkLine);
+        if (!outliner.carryingWrongDate()) {
+            checkLine(line, number);
+        } else if (!held.hold(line, number)) {
+            const platform::FileStamp read = reader.stamp();
+            reader.close();
+            return checkAgainInTwoReads(path, mode, report, check.findingsReported(), read);
+        }
+    } while (!reader.atEnd());
+    held.release(checkLine);
+
+    ListingCheckCount count;
+    const FindingHandler counting = [&](const Finding& finding) {
+        ++count.findings;
+        report(finding);
+    };
+    reader.finish(counting, check);
+    // The listing as it was when it was opened, to the end of the read.
+    reader.requireUnchanged(reader.stamp());
+    reader.close();
+    count.findings += check.findingsReported();
+    count.flawedLines = check.flawedLines();
+    count.listing = reader.stamp();
+    count.lines = lines;
+    return count;
 }
 
 ListingCheckCount checkListing(const std::string& path, const ContestEntry& entry, ContestScore& score,

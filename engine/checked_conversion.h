@@ -101,13 +101,18 @@ private:
 [[nodiscard]] UnscoredQsos unscoredQsosFor(const ContestEntry& entry);
 
 // Reads the listing at `path` exactly as a conversion reads it (line ends, Ctrl-Z, mode
-// tokens, a byte-order mark), twice: outlineListing, then ListingCheck, whose every finding
-// goes to `report` in line order. A Ctrl-Z that stops the data before lines that are not
-// blank is reported last, once, on its own line: a conversion drops those lines. Blank lines
-// are no finding: they make no QSO line and lose nothing. Throws IoError when the listing
-// cannot be opened or read (and passes on what the score's country lookup throws).
+// tokens, a byte-order mark) and checks it with ListingCheck, whose every finding goes to
+// `report` in line order. A Ctrl-Z that stops the data before lines that are not blank is
+// reported last, once, on its own line: a conversion drops those lines. Blank lines are no
+// finding: they make no QSO line and lose nothing. Throws IoError when the listing cannot be
+// opened or read, or changes while it is read (and passes on what the score's country lookup
+// throws).
 //
-// Without an entry: what the listing alone tells (`mode` decides the mode codes).
+// Without an entry: what the listing alone tells (`mode` decides the mode codes). A logger's
+// listing is read once, its outline made as it goes: the lines that carry a wrong date wait
+// (up to a megabyte of them) until the next date says how many they are, and a longer run of
+// them has the listing checked again in two reads, which pass over what the first said.
+// Another kind of source is read twice, as a CheckedConversion reads it.
 ListingCheckCount checkListing(const std::string& path, ModeChoice mode, const FindingHandler& report);
 // With the entry: also the QSOs its category does not cover, and the tally into `score`,
 // which is made for the same entry; with `unscored` (made by unscoredQsosFor the entry),

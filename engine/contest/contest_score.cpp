@@ -48,17 +48,18 @@ std::size_t homeSlotOf(std::uint64_t key, std::size_t size) {
     return static_cast<std::size_t>((static_cast<Wide>(hashCallKey(key)) * size) >> 64);
 }
 
-// The fewest slots that hold `calls`: at most 7 calls in 10 slots, so that a search for a new
-// call soon meets a free slot.
+// The fewest slots that hold `calls`: at most 4 calls in 5 slots. A search for a new call
+// still meets a free slot within a cache line or two, since four slots share a line, and a
+// million calls take 20 MB.
 constexpr std::size_t slotsFor(std::size_t calls) {
-    return std::max<std::size_t>(calls / 7 * 10 + (calls % 7 * 10 + 6) / 7, 1);
+    return std::max<std::size_t>(calls / 4 * 5 + (calls % 4 * 5 + 3) / 4, 1);
 }
 
 constexpr bool holds(std::size_t size, std::size_t calls) {
     return slotsFor(calls) <= size;
 }
 static_assert(holds(slotsFor(1000000), 1000000) && !holds(slotsFor(1000000) - 1, 1000000));
-static_assert(holds(slotsFor(7), 7) && slotsFor(7) == 10);
+static_assert(holds(slotsFor(4), 4) && slotsFor(4) == 5 && slotsFor(5) == 7);
 
 } // namespace
 

@@ -149,9 +149,26 @@ bool isBlankAfterCtrlZ(std::string_view line) {
     return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
 }
 
+bool OutlineWriter::addLine(const SourceLine& line, std::int64_t number) {
+    if (isBlankLine(line))
+        return false;
+    ++m_outline.qsoLines;
+    // The date columns stand before any mode token.
+    const std::string_view date = columns(line.text, kDateColumns);
+    if (givesDate(date)) {
+        m_carryingWrongDate = !isGoodDate(date);
+        if (m_carryingWrongDate)
+            m_outline.wrongDates.push_back({number, 1});
+        return true;
+    }
+    if (m_carryingWrongDate)
+        ++m_outline.wrongDates.back().qsoLines;
+    return false;
+}
+
 ListingOutline outlineListing(const std::string& path, ModeChoice mode, ListingTally* tally) {
     ListingOutline outline;
-    bool carryingWrongDate = false;
+    OutlineWriter outliner(outline);
     QsoSource reader(path, mode);
     // The readers' findings are the second pass's to report.
     const FindingHandler nowhere = [](const Finding&) {};
@@ -166,18 +183,7 @@ ListingOutline outlineListing(const std::string& path, ModeChoice mode, ListingT
             if (lines == kSampledLines)
                 tally->reserve(qsoLinesExpected(reader.stamp().size, outline.qsoLines, bytes));
         }
-        if (isBlankLine(line))
-            continue;
-        ++outline.qsoLines;
-        // The date columns stand before any mode token.
-        const std::string_view date = columns(line.text, kDateColumns);
-        if (givesDate(date)) {
-            carryingWrongDate = !isGoodDate(date);
-            if (carryingWrongDate)
-                outline.wrongDates.push_back({number, 1});
-        } else if (carryingWrongDate) {
-            ++outline.wrongDates.back().qsoLines;
-        }
+        outliner.addLine(line, number);
         if (tally)
             tally->addLine(line, number);
     } while (!reader.atEnd());

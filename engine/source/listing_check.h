@@ -128,6 +128,27 @@ struct ListingOutline {
     platform::FileStamp listing;         // the listing as this pass read it
 };
 
+// Makes a listing's outline a line at a time, in file order, as outlineListing does: for a
+// read that checks each line as it reads it, which must know how many QSO lines carry a wrong
+// date before it reports the date. Sets the QSO lines and the wrong dates; the caller sets
+// the rest.
+class OutlineWriter {
+public:
+    // `outline` must outlive the writer.
+    explicit OutlineWriter(ListingOutline& outline) : m_outline(outline) {}
+
+    // Adds line `number` (as SourceLineReader reads it); true when it gives a date, which ends
+    // the run of QSO lines that carry the date before it.
+    bool addLine(const SourceLine& line, std::int64_t number);
+    // Whether the lines added last give a wrong date or carry one: the count of the QSO lines
+    // that carry it may still grow.
+    [[nodiscard]] bool carryingWrongDate() const { return m_carryingWrongDate; }
+
+private:
+    ListingOutline& m_outline;
+    bool m_carryingWrongDate = false;
+};
+
 // The contest's verdict on each QSO line of a listing, given in the first pass: every QSO
 // line goes to the score's tally, and, when there is a store for them, with the reasons it
 // scores nothing for (none for one that scores). Carries what a conversion carries (the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -473,6 +474,59 @@ TEST(ListingCheck, CountsFlawedLinesOnce) {
     const ListingCheckCount count = checkListing(listing, ModeChoice::Mixed, [](const Finding&) {});
     EXPECT_EQ(count.findings, 4);
     EXPECT_EQ(count.flawedLines, 4); // lines 1, 2, 4 and 6; the Ctrl-Z stands on line 6
+}
+
+// A check without an entry reads the listing once and holds back the QSO lines that carry a
+// wrong date until the next date says how many they are; a run too long to hold is checked in
+// two reads, passing over what the first already said. Either way it says what the
+// conversion's two reads say, in the same order, and counts the same.
+TEST(ListingCheck, OneReadSaysWhatTwoReadsSay) {
+    const auto carried = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i)
+            text += (i % 7 == 3 ? Qso{.time = " 2460 ", .call = "QQ2AAA"} : Qso{.call = "QQ3AAA"}).line() +
+                    "\r\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::int64_t carriers; // of the first wrong date
+    } cases[] = {
+        {.name = "runs_of_wrong_dates",
+         .text = Qso{.date = "2024-02-30"}.line() + "\r\n" + carried(5) + "\r\n \t\r\n" +
+                 Qso{.date = "2024-03-01"}.line() + "\r\n" + carried(2) + Qso{.date = "2024/03/02"}.line() +
+                 "\n" + Qso{.date = "2024-13-01"}.line() + "\r" + carried(3) + "\x1a" + carried(2),
+         .carriers = 6},
+        {.name = "run_longer_than_held",
+         .text = Qso{.date = "2004-04-04"}.line() + "\r\n" + carried(10) + Qso{.date = "2004-04-31"}.line() +
+                 "\r\n" + carried(40000) + Qso{.date = "2004-05-01"}.line() + "\r\n" + carried(10),
+         .carriers = 40001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string listing = dir.file("listing.txt");
+        test::writeFile(listing, c.text);
+        std::vector<Finding> inTwoReads;
+        const ListingCheckCount twoReads =
+            CheckedConversion(listing, ModeChoice::Mixed).check([&](const Finding& finding) {
+                inTwoReads.push_back(finding);
+            });
+        std::vector<Finding> inOneRead;
+        const ListingCheckCount oneRead = checkListing(
+            listing, ModeChoice::Mixed, [&](const Finding& finding) { inOneRead.push_back(finding); });
+        EXPECT_EQ(inOneRead, inTwoReads);
+        EXPECT_EQ(oneRead.findings, twoReads.findings);
+        EXPECT_EQ(oneRead.flawedLines, twoReads.flawedLines);
+        EXPECT_EQ(oneRead.lines, twoReads.lines);
+        EXPECT_EQ(oneRead.listing, twoReads.listing);
+        const auto wrongDate = std::find_if(inOneRead.begin(), inOneRead.end(), [](const Finding& finding) {
+            return finding.kind == FindingKind::NoSuchDay || finding.kind == FindingKind::BadDate;
+        });
+        ASSERT_NE(wrongDate, inOneRead.end());
+        EXPECT_EQ(wrongDate->count, c.carriers);
+    }
 }
 
 // A byte-order mark is no data: the first line's columns stay where they are.
