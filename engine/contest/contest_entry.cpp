@@ -159,10 +159,10 @@ bool isCallSign(std::string_view text) {
 bool isHomePrefix(char first, char second) noexcept {
     // Every prefix compared, without a branch for each: the tally and the check ask for every
     // QSO of a listing.
-    bool home = false;
+    unsigned home = 0;
     for (const std::string_view prefix : kHomePrefixes)
-        home |= (prefix[0] == first) & (prefix[1] == second);
-    return home;
+        home |= static_cast<unsigned>(prefix[0] == first) & static_cast<unsigned>(prefix[1] == second);
+    return home != 0;
 }
 
 bool isHomeCallSign(std::string_view callSign) {
