@@ -86,7 +86,15 @@ QsoAssessment ContestScore::add(const ScoredQso& qso, std::uint64_t key) {
     QsoAssessment verdict;
     // The call packed as the table's key, where it packs; in upper case only where the
     // country file is asked for it or it does not pack.
+    char packedUpper[kPackedCallLength]; // a call that packs has no more characters
     const auto upperCall = [&]() -> std::string_view {
+        if (key != 0) {
+            const std::string_view call = qso.workedCall;
+            std::size_t size = 0;
+            for (; size < call.size() && size < kPackedCallLength; ++size)
+                packedUpper[size] = upperCase(call[size]);
+            return {packedUpper, size};
+        }
         m_upperCall.assign(qso.workedCall);
         for (char& c : m_upperCall)
             c = upperCase(c);

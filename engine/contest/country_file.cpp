@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 namespace quenlo {
@@ -240,6 +241,13 @@ unsigned CountryFile::NameTable::lengthBitOf(std::string_view name) {
     return static_cast<unsigned>(std::min<std::size_t>(name.size(), 31));
 }
 
+std::uint32_t CountryFile::NameTable::lengthsStartingAs(std::string_view name) const {
+    if (name.empty())
+        return 0;
+    const std::uint32_t alone = m_lengthsByStart[startOf(name.substr(0, 1))] & 2u;
+    return name.size() == 1 ? alone : alone | (m_lengthsByStart[startOf(name)] & ~3u);
+}
+
 bool CountryFile::NameTable::mayHold(std::string_view name) const {
     return !name.empty() && (m_lengthsByStart[startOf(name)] >> lengthBitOf(name) & 1u) != 0;
 }
@@ -301,23 +309,24 @@ std::optional<CallCountry> CountryFile::resolve(std::string_view call) const {
         if (const CallCountry* found = m_exactCalls.find(*placePart))
             return *found;
     }
-    // The prefixes' packed numbers, each from the one before it, as far as they pack.
-    std::array<std::uint64_t, kPackedCallLength + 1> prefixKeys{};
-    std::size_t packed = 0;
-    while (packed < std::min(placePart->size(), kPackedCallLength)) {
-        const unsigned digit = callDigitOf((*placePart)[packed]);
-        if (digit == 0)
-            break;
-        prefixKeys[packed + 1] = prefixKeys[packed] * 38 + digit;
-        ++packed;
+    // The longest prefix first, of the lengths the file holds a prefix of that starts as the
+    // part does: most calls have one or two to try.
+    const std::size_t longest = std::min(placePart->size(), m_longestPrefix);
+    const std::uint32_t lengths = m_prefixes.lengthsStartingAs(*placePart);
+    const auto prefixOf = [&](std::size_t length) { return m_prefixes.find(placePart->substr(0, length)); };
+    // Lengths from 31 on share a bit: each of them is tried.
+    constexpr std::size_t kSharedLength = 31;
+    if ((lengths >> kSharedLength & 1u) != 0) {
+        for (std::size_t length = longest; length >= kSharedLength; --length) {
+            if (const CallCountry* found = prefixOf(length))
+                return *found;
+        }
     }
-    for (std::size_t length = std::min(placePart->size(), m_longestPrefix); length > 0; --length) {
-        const std::string_view prefix = placePart->substr(0, length);
-        if (!m_prefixes.mayHold(prefix))
-            continue;
-        const CallCountry* found =
-            length <= packed ? m_prefixes.findPacked(prefixKeys[length]) : m_prefixes.find(prefix);
-        if (found)
+    std::uint32_t shorter = lengths & ((1u << std::min(longest + 1, kSharedLength)) - 1);
+    while (shorter != 0) {
+        const auto length = static_cast<std::size_t>(std::bit_width(shorter) - 1);
+        shorter &= ~(1u << length);
+        if (const CallCountry* found = prefixOf(length))
             return *found;
     }
     return std::nullopt;

@@ -70,6 +70,10 @@ private:
         // False when the table holds no name of `name`'s length that starts as it does: most
         // calls asked for are answered so, without a probe of the table.
         [[nodiscard]] bool mayHold(std::string_view name) const;
+        // A bit for each length of name that the table holds a name of that starts as `name`
+        // does (its first character for length 1, its first two for the others); lengths past
+        // 31 share the last bit.
+        [[nodiscard]] std::uint32_t lengthsStartingAs(std::string_view name) const;
 
     private:
         struct Slot {

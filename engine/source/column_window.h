@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -31,16 +32,18 @@ public:
     explicit ColumnWindow(std::string_view sourceLine) noexcept : m_token(modeTokenOf(sourceLine)) {
         std::memset(m_bytes, ' ', sizeof m_bytes);
         if (m_token.empty()) {
-            take(sourceLine.data(), std::min(sourceLine.size(), kColumns));
+            m_nonBlanks = take(sourceLine.data(), std::min(sourceLine.size(), kColumns));
             m_size = sourceLine.size();
             return;
         }
-        // The columns after the token move left over it: the line is as long as the token's
-        // columns at least.
+        // The columns after the token move left over it, and the columns before it go back
+        // in front: the line is as long as the token's columns at least.
         constexpr std::size_t kBefore = kModeTokenColumns.first - 1;
         constexpr std::size_t kToken = kModeTokenColumns.width();
-        take(sourceLine.data() + kToken, std::min(sourceLine.size() - kToken, kColumns));
-        std::memcpy(m_bytes, sourceLine.data(), kBefore);
+        const std::uint64_t after =
+            take(sourceLine.data() + kToken, std::min(sourceLine.size() - kToken, kColumns));
+        const std::uint64_t before = take(sourceLine.data(), kBefore);
+        m_nonBlanks = (after & ~((std::uint64_t{1} << kBefore) - 1)) | before;
         m_size = sourceLine.size() - kToken;
     }
 
@@ -61,7 +64,8 @@ public:
     // columns.
     [[nodiscard]] std::string_view trimmed(ColumnRange range) const noexcept {
         // The window's blanks past the line's end are trimmed as the line's own would be.
-        const unsigned pieces = nonBlanks(at(range.first)) & ((1u << range.width()) - 1);
+        const unsigned pieces =
+            static_cast<unsigned>(m_nonBlanks >> (range.first - 1)) & ((1u << range.width()) - 1);
         if (pieces == 0)
             return {};
         const auto first = static_cast<std::size_t>(std::countr_zero(pieces));
@@ -74,8 +78,10 @@ public:
 
 private:
     // A bit for each of the 16 bytes from `from` that is not a blank, the first byte's lowest:
-    // one comparison of all sixteen where the processor has SSE2 (every x86-64 has).
-    static unsigned nonBlanks(const char* from) noexcept {
+    // one comparison of all sixteen where the processor has SSE2 (every x86-64 has). Read from
+    // the line, not from the window just written: a load that straddles two stores of a copy
+    // waits for both.
+    static std::uint64_t nonBlanks(const char* from) noexcept {
 #if defined(__SSE2__)
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFFFu;
@@ -88,19 +94,28 @@ private:
     }
 
     // The first `size` bytes of `from` (at most kColumns) to the front of the window, sixteen
-    // at a time: a line of some sixty columns in four copies of a fixed size.
-    void take(const char* from, std::size_t size) noexcept {
+    // at a time: a line of some sixty columns in four copies of a fixed size. Returns a bit for
+    // each byte copied that is not a blank.
+    std::uint64_t take(const char* from, std::size_t size) noexcept {
+        std::uint64_t bits = 0;
         if (size < kFixedCopy) {
             std::memcpy(m_bytes, from, size);
-            return;
+            for (std::size_t i = 0; i < size; ++i)
+                bits |= static_cast<std::uint64_t>(from[i] != ' ') << i;
+            return bits;
         }
-        for (std::size_t at = 0; at + kFixedCopy < size; at += kFixedCopy)
+        for (std::size_t at = 0; at + kFixedCopy < size; at += kFixedCopy) {
             std::memcpy(m_bytes + at, from + at, kFixedCopy);
+            bits |= nonBlanks(from + at) << at;
+        }
         // The last sixteen, over what the loop copied already.
-        std::memcpy(m_bytes + size - kFixedCopy, from + size - kFixedCopy, kFixedCopy);
+        const std::size_t last = size - kFixedCopy;
+        std::memcpy(m_bytes + last, from + last, kFixedCopy);
+        return bits | nonBlanks(from + last) << last;
     }
 
     char m_bytes[kColumns + kFixedCopy];
+    std::uint64_t m_nonBlanks; // a bit for each of columns 1-64 that is not a blank, column 1's lowest
     std::size_t m_size;
     std::string_view m_token;
 };
