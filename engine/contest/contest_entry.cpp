@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace quenlo {
@@ -157,12 +158,16 @@ bool isCallSign(std::string_view text) {
 }
 
 bool isHomePrefix(char first, char second) noexcept {
-    // Every prefix compared, without a branch for each: the tally and the check ask for every
-    // QSO of a listing.
-    unsigned home = 0;
-    for (const std::string_view prefix : kHomePrefixes)
-        home |= static_cast<unsigned>(prefix[0] == first) & static_cast<unsigned>(prefix[1] == second);
-    return home != 0;
+    // By the first character, a bit for each second character ('0' to 'Z') a home prefix
+    // goes on with: the tally and the check ask for every QSO of a listing.
+    static constexpr std::array<std::uint64_t, 256> kSecondsAfter = [] {
+        std::array<std::uint64_t, 256> seconds{};
+        for (const std::string_view prefix : kHomePrefixes)
+            seconds[static_cast<unsigned char>(prefix[0])] |= std::uint64_t{1} << (prefix[1] - '0');
+        return seconds;
+    }();
+    const auto bit = static_cast<unsigned>(static_cast<unsigned char>(second) - '0');
+    return bit < 64 && (kSecondsAfter[static_cast<unsigned char>(first)] >> bit & 1u) != 0;
 }
 
 bool isHomeCallSign(std::string_view callSign) {

@@ -71,6 +71,11 @@ public:
         const auto first = static_cast<std::size_t>(std::countr_zero(pieces));
         return {at(range.first) + first, static_cast<std::size_t>(std::bit_width(pieces)) - first};
     }
+    // Whether the columns of the range that the line has (of columns 1-64) hold nothing but
+    // blanks, or the line has none of them.
+    [[nodiscard]] bool holdsOnlyBlanks(ColumnRange range) const noexcept {
+        return (m_nonBlanks >> (range.first - 1) & ((std::uint64_t{1} << range.width()) - 1)) == 0;
+    }
     // A column past the line's end is no blank.
     [[nodiscard]] bool isBlankAt(std::size_t column) const noexcept {
         return m_size >= column && *at(column) == ' ';

@@ -81,14 +81,21 @@ bool holdsUtf8Sequence(std::string_view line) {
     const auto isContinuation = [&](std::size_t at) {
         return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
     };
-    // Nearly every line is ASCII: skip to its first byte above 127 a word at a time.
+    // Nearly every line is ASCII: skip to its first byte above 127 a word at a time, the
+    // line's last eight bytes read as one word too.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        return word;
+    };
     std::size_t start = 0;
     for (; start + 8 <= line.size(); start += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, line.data() + start, sizeof word);
-        if ((word & 0x8080808080808080u) != 0)
+        if ((wordAt(start) & kHighBits) != 0)
             break;
     }
+    if (start + 8 > line.size() && line.size() >= 8 && (wordAt(line.size() - 8) & kHighBits) == 0)
+        return false;
     for (std::size_t i = start; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
         if (byte < 0xC2 || byte > 0xF4)
@@ -222,9 +229,8 @@ void ListingTally::addLine(const SourceLine& sourceLine, std::int64_t number) {
     qso.packedCall = packCall(call);
     m_score.prefetch(qso.packedCall);
     copy(call, qso.call, qso.callSize);
-    const std::string_view date = line.columns(kDateColumns);
-    if (givesDate(date))
-        m_carriedYear = yearOf(date);
+    if (!line.holdsOnlyBlanks(kDateColumns))
+        m_carriedYear = yearOf(line.columns(kDateColumns));
     qso.year = m_carriedYear;
     qso.line = number;
     const std::string_view frequency = line.trimmed(kFrequencyColumns);
@@ -374,7 +380,7 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
     }
 
     const std::string_view date = line.columns(kDateColumns);
-    if (givesDate(date)) {
+    if (!line.holdsOnlyBlanks(kDateColumns)) {
         m_haveDate = true;
         m_carryingWrongDate = !isGoodDate(date);
         if (m_carryingWrongDate) {
