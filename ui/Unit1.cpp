@@ -163,7 +163,7 @@ TForm1::TForm1(quenlo::gui::Dialogs& dialogs, QWidget* parent)
     m_ui->setupUi(this);
     quenlo::gui::applyFormDesign(*this);
     fitCaptions();
-    // Every control stands where the design puts it: a larger window would only add an empty
+    // Every control stands at a place of its own: a larger window would only add an empty
     // area, a smaller one cut them off.
     setFixedSize(size());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

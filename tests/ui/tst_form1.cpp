@@ -277,7 +277,7 @@ void TestForm1::layout_markedFieldsStandOut() {
     QCOMPARE(m_form->font().pixelSize(), 11);
 }
 
-// The controls stand where the design puts them: a larger window would add an empty area,
+// The controls stand at places of their own: a larger window would add an empty area,
 // a smaller one cut them off.
 void TestForm1::size_isTheDesignedOneAndCannotChange() {
     showAndActivate();

@@ -1,4 +1,4 @@
-// Where the windows open on screens smaller than the design's places allow for: a laptop's
+// Where the windows open on screens smaller than their own places allow for: a laptop's
 // 1600 by 1000 pixels at a scale factor of 2, which leaves 800 by 500 for the windows, and
 // beside it a screen smaller than either window. Each window opens wholly on the screen it
 // opens on; the main window keeps its fixed size, the preview stays resizable.
