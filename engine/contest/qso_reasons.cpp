@@ -74,10 +74,8 @@ void appendShown(std::string& out, std::string_view piece) {
     out.append(run, static_cast<std::size_t>(end - run));
 }
 
-void appendQuoted(std::string& out, std::string_view piece) {
-    out += '"';
-    appendShown(out, piece);
-    out += '"';
+bool isShownAsItIs(std::string_view piece) noexcept {
+    return !holdsControlCharacter(piece);
 }
 
 void putShown(TextBuilder& text, std::string_view piece) {
@@ -88,12 +86,6 @@ void putShown(TextBuilder& text, std::string_view piece) {
     std::string shown;
     appendShown(shown, piece);
     text.put(shown);
-}
-
-void putQuoted(TextBuilder& text, std::string_view piece) {
-    text.put('"');
-    putShown(text, piece);
-    text.put('"');
 }
 
 ReasonWords::ReasonWords(bool rtty, std::string_view category)
@@ -162,21 +154,12 @@ void ReasonWords::putExchange(TextBuilder& text, std::string_view exchange, std:
                                         : "no received exchange");
         return;
     }
-    text.put("exchange ");
-    putQuoted(text, exchange);
-    text.put(" from ");
+    const Quoting words = exchangeQuoting(expected);
+    text.put(words.before);
+    putShown(text, exchange);
+    text.put(words.between);
     putShown(text, workedCall);
-    switch (expected) {
-    case ExpectedExchange::ProvinceLetter:
-        text.put(" is no province letter");
-        return;
-    case ExpectedExchange::SerialNumber:
-        text.put(" is no serial number");
-        return;
-    case ExpectedExchange::DistrictCode:
-        text.put(" is no district code");
-        return;
-    }
+    text.put(words.after);
 }
 
 void ReasonWords::putBandOff(TextBuilder& text, ContestBand band) const {
@@ -200,9 +183,10 @@ void ReasonWords::putNoBand(TextBuilder& text, std::string_view frequency) const
         text.put("no frequency in columns 28-32");
         return;
     }
-    text.put("frequency ");
-    putQuoted(text, frequency);
-    text.put(" is outside the six contest bands (kHz)");
+    const Quoting words = noBandQuoting();
+    text.put(words.before);
+    putShown(text, frequency);
+    text.put(words.after);
 }
 
 void ReasonWords::appendAll(std::string& out, const QsoReasons& qso, std::string_view separator) const {

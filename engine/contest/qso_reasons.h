@@ -62,11 +62,10 @@ struct QsoReasons {
 // \xHH, so that what the listing holds is shown, never obeyed (an ESC sequence would drive a
 // terminal).
 void appendShown(std::string& out, std::string_view piece);
-// The same in double quotes.
-void appendQuoted(std::string& out, std::string_view piece);
-// The same two into a TextBuilder.
+// Whether appendShown shows `piece` as it stands: it holds no control character.
+[[nodiscard]] bool isShownAsItIs(std::string_view piece) noexcept;
+// The same into a TextBuilder.
 void putShown(TextBuilder& text, std::string_view piece);
-void putQuoted(TextBuilder& text, std::string_view piece);
 
 // Words the reasons of one entry's QSOs, for the check's findings, the preview and
 // quenlo-convert alike: lower case, no full stop, in the listing's Windows-1250 with every
@@ -100,6 +99,30 @@ public:
     void putBandOff(TextBuilder& text, ContestBand band) const;
     void putModeOff(TextBuilder& text, std::string_view modeCode) const;
     void putNoBand(TextBuilder& text, std::string_view frequency) const;
+
+    // The words around the values that the words of a reason quote, for a caller that puts
+    // the words and the values together itself: `before` the frequency `after`, of a
+    // frequency on no band; `before` the exchange `between` the call `after`, of an exchange
+    // that does not fit. Both quote the first value in double quotes.
+    struct Quoting {
+        std::string_view before;
+        std::string_view between;
+        std::string_view after;
+    };
+    [[nodiscard]] static constexpr Quoting noBandQuoting() noexcept {
+        return {"frequency \"", {}, "\" is outside the six contest bands (kHz)"};
+    }
+    [[nodiscard]] static constexpr Quoting exchangeQuoting(ExpectedExchange expected) noexcept {
+        switch (expected) {
+        case ExpectedExchange::ProvinceLetter:
+            return {"exchange \"", "\" from ", " is no province letter"};
+        case ExpectedExchange::SerialNumber:
+            break;
+        case ExpectedExchange::DistrictCode:
+            return {"exchange \"", "\" from ", " is no district code"};
+        }
+        return {"exchange \"", "\" from ", " is no serial number"};
+    }
 
     // What the words name of the entry, for saying them in another language.
     [[nodiscard]] bool rtty() const { return m_rtty; }

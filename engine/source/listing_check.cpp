@@ -295,10 +295,30 @@ ListingCheck::ListingCheck(const ContestRules& rules, const ListingOutline& outl
     : m_rules(rules), m_rtty(rules.isRtty()), m_outline(outline), m_entryCategory(std::move(entryCategory)),
       m_words(m_rtty, m_entryCategory.value_or(std::string())) {}
 
-Finding& ListingCheck::start(FindingKind kind, std::string_view text) {
-    m_finding.reset(kind, m_lineNumber);
-    m_finding.message.assign(text);
-    return m_finding;
+template <std::size_t N>
+Finding& ListingCheck::start(FindingKind kind, const std::array<std::string_view, N>& parts,
+                             std::string_view value, std::string_view call) {
+    // What a kind leaves empty stays so, and what it names of the entry stays the same.
+    Finding& finding = m_findings[static_cast<std::size_t>(kind)];
+    finding.line = m_lineNumber;
+    finding.kind = kind;
+    assignParts(finding.message, parts);
+    assignText(finding.value, value);
+    assignText(finding.call, call);
+    finding.count = 0;
+    return finding;
+}
+
+Finding& ListingCheck::start(FindingKind kind, std::string_view text, std::string_view value) {
+    return start<1>(kind, {text}, value);
+}
+
+std::string_view ListingCheck::shown(std::string_view piece, std::string& storage) {
+    if (isShownAsItIs(piece))
+        return piece;
+    storage.clear();
+    appendShown(storage, piece);
+    return storage;
 }
 
 void ListingCheck::noteFlawedLine(std::int64_t number) {
@@ -336,26 +356,19 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
         }
     };
     if (longLine) {
-        Finding& finding = start(FindingKind::LongLine, "line has ");
+        const std::string length = std::to_string(sourceLine.length);
+        Finding& finding = start<3>(FindingKind::LongLine,
+                                    {"line has ", length, " characters: a listing line has about 62"});
         finding.count = static_cast<std::int64_t>(sourceLine.length);
-        finding.message += std::to_string(sourceLine.length);
-        finding.message += " characters: a listing line has about 62";
         send(finding);
     }
     auto found = [&](FindingKind kind, std::string_view text) { send(start(kind, text)); };
-    // The message is `text`, then `value` (a piece of the listing) in double quotes, then `tail`
-    // and `more`; `count` is what the tail counts.
-    auto foundValue = [&](FindingKind kind, std::string_view text, std::string_view value,
-                          std::string_view tail, std::string_view more = {}, std::int64_t count = 0) {
-        TextBuilder message;
-        message.put(text);
-        putQuoted(message, value);
-        message.put(tail);
-        message.put(more);
-        Finding& finding = start(kind, message.text());
-        appendShown(finding.value, value);
-        finding.count = count;
-        send(finding);
+    // The message is `before`, then `value` (a piece of the listing), then `after`, which hold
+    // its double quotes.
+    auto foundValue = [&](FindingKind kind, std::string_view before, std::string_view value,
+                          std::string_view after) {
+        const std::string_view quoted = shown(value, m_shownValue);
+        send(start<3>(kind, {before, quoted, after}, quoted));
     };
 
     // First: it explains the findings of the columns that it shifts.
@@ -369,14 +382,14 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
     const std::string_view frequency = line.trimmed(kFrequencyColumns);
     const std::optional<ContestBand> band = frequency.empty() ? std::nullopt : bandOf(frequency);
     static_assert(kFrequencyColumns.first == 28 && kFrequencyColumns.last == 32, "the message names them");
-    if (!band) {
+    if (!band && frequency.empty()) {
         TextBuilder message;
         m_words.putNoBand(message, frequency);
-        Finding& finding =
-            start(frequency.empty() ? FindingKind::NoFrequency : FindingKind::FrequencyOutsideBands,
-                  message.text());
-        appendShown(finding.value, frequency);
-        send(finding);
+        send(start(FindingKind::NoFrequency, message.text()));
+    } else if (!band) {
+        constexpr ReasonWords::Quoting kWords = ReasonWords::noBandQuoting();
+        const std::string_view quoted = shown(frequency, m_shownValue);
+        send(start<3>(FindingKind::FrequencyOutsideBands, {kWords.before, quoted, kWords.after}, quoted));
     }
 
     const std::string_view date = line.columns(kDateColumns);
@@ -391,12 +404,14 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
                 carriers = m_outline.wrongDates[m_nextWrongDate++].qsoLines;
             const std::string carried = ": " + std::to_string(carriers) +
                                         (carriers == 1 ? " QSO line carries it" : " QSO lines carry it");
-            if (!isDate(date))
-                foundValue(FindingKind::BadDate, "date ", trimBlanks(date), " is not in yyyy-mm-dd form",
-                           carried, carriers);
-            else
-                foundValue(FindingKind::NoSuchDay, "date ", trimBlanks(date), " is no day of the calendar",
-                           carried, carriers);
+            const std::string_view quoted = shown(trimBlanks(date), m_shownValue);
+            Finding& finding =
+                isDate(date) ? start<4>(FindingKind::NoSuchDay,
+                                        {"date \"", quoted, "\" is no day of the calendar", carried}, quoted)
+                             : start<4>(FindingKind::BadDate,
+                                        {"date \"", quoted, "\" is not in yyyy-mm-dd form", carried}, quoted);
+            finding.count = carriers;
+            send(finding);
         }
     } else if (!m_haveDate) {
         found(FindingKind::NoDate, "no date before the first QSO");
@@ -406,29 +421,29 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
 
     const std::string_view time = line.columns(kTimeColumns);
     if (!isTime(time))
-        foundValue(FindingKind::BadTime, "time ", trimBlanks(time), " is not in hhmm form");
+        foundValue(FindingKind::BadTime, "time \"", trimBlanks(time), "\" is not in hhmm form");
 
     static_assert(kCallWidth == 14, "the message names it");
     if (call.empty()) {
         found(FindingKind::NoWorkedCall, "no worked call");
     } else {
         if (callColumns.size() == kCallWidth && callColumns.back() != ' ')
-            foundValue(FindingKind::LongWorkedCall, "worked call ", call,
-                       " has 14 characters or more: it runs into the report");
+            foundValue(FindingKind::LongWorkedCall, "worked call \"", call,
+                       "\" has 14 characters or more: it runs into the report");
         // A blank or a control character in the call column would break the QSO line's fields.
         if (!std::all_of(call.begin(), call.end(), isCallSignCharacter))
-            foundValue(FindingKind::WorkedCallCharacters, "worked call ", call,
-                       " holds characters no call sign has");
+            foundValue(FindingKind::WorkedCallCharacters, "worked call \"", call,
+                       "\" holds characters no call sign has");
     }
 
     // A line that ends early is reported once, not once for each field it lacks.
-    constexpr std::string_view kNotAReport = " is neither three digits nor a blank and two digits";
+    constexpr std::string_view kNotAReport = "\" is neither three digits nor a blank and two digits";
     const std::string_view rstSent = line.columns(kRstSentColumns);
     if (line.size() >= kRstSentColumns.last && !isReport(rstSent))
-        foundValue(FindingKind::BadRstSent, "RST sent ", rstSent, kNotAReport);
+        foundValue(FindingKind::BadRstSent, "RST sent \"", rstSent, kNotAReport);
     const std::string_view rstReceived = line.columns(kRstReceivedColumns);
     if (line.size() >= kRstReceivedColumns.last && !isReport(rstReceived))
-        foundValue(FindingKind::BadRstReceived, "RST received ", rstReceived, kNotAReport);
+        foundValue(FindingKind::BadRstReceived, "RST received \"", rstReceived, kNotAReport);
     static_assert(kReceivedExchangeColumns.first == 55, "the words name it");
     const bool lineEndsBeforeExchange = line.size() < kReceivedExchangeColumns.first;
     const std::string_view exchange = line.trimmed(kReceivedExchangeColumns);
@@ -440,25 +455,27 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
         const FindingKind kind = !exchange.empty()        ? kKinds[static_cast<std::size_t>(owed)]
                                  : lineEndsBeforeExchange ? FindingKind::ShortLine
                                                           : FindingKind::NoReceivedExchange;
-        TextBuilder message;
-        m_words.putExchange(message, exchange, call, owed, lineEndsBeforeExchange);
-        Finding& finding = start(kind, message.text());
-        if (!exchange.empty()) {
-            appendShown(finding.value, exchange);
-            appendShown(finding.call, call);
+        if (exchange.empty()) {
+            // It quotes nothing.
+            TextBuilder message;
+            m_words.putExchange(message, exchange, call, owed, lineEndsBeforeExchange);
+            send(start(kind, message.text()));
+        } else {
+            const ReasonWords::Quoting words = ReasonWords::exchangeQuoting(owed);
+            const std::string_view quoted = shown(exchange, m_shownValue);
+            const std::string_view from = shown(call, m_shownCall);
+            send(start<5>(kind, {words.before, quoted, words.between, from, words.after}, quoted, from));
         }
-        send(finding);
     }
     if (m_entryCategory) {
         // A finding each, where the QSO's reason holds both.
         if (band && !m_rules.covers(band)) {
             TextBuilder message;
             m_words.putBandOff(message, *band);
-            Finding& finding =
-                start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry, message.text());
-            finding.value = infoOf(*band).name;
+            Finding& finding = start(m_rtty ? FindingKind::BandOffRttyContest : FindingKind::BandOffEntry,
+                                     message.text(), infoOf(*band).name);
             if (!m_rtty)
-                finding.category = *m_entryCategory;
+                assignText(finding.category, *m_entryCategory);
             send(finding);
         }
         const std::string_view fixedCode = m_rules.fixedModeCode();
@@ -467,9 +484,9 @@ void ListingCheck::checkLine(const SourceLine& sourceLine, const ColumnWindow& l
         if (!m_rules.coversMode(modeCode)) {
             TextBuilder message;
             m_words.putModeOff(message, modeCode);
-            Finding& finding = start(FindingKind::ModeOffEntry, message.text());
-            appendShown(finding.value, modeCode);
-            finding.category = *m_entryCategory;
+            Finding& finding =
+                start(FindingKind::ModeOffEntry, message.text(), shown(modeCode, m_shownValue));
+            assignText(finding.category, *m_entryCategory);
             send(finding);
         }
     }
@@ -481,12 +498,13 @@ void ListingCheck::checkDroppedLines(std::int64_t ctrlZLine, std::int64_t droppe
                                      const FindingHandler& report) {
     if (dropped == 0)
         return;
-    Finding& finding = start(FindingKind::DataAfterCtrlZ, "Ctrl-Z ends the data here: ");
+    const std::string count = std::to_string(dropped);
+    Finding& finding = start<3>(FindingKind::DataAfterCtrlZ,
+                                {"Ctrl-Z ends the data here: ", count,
+                                 dropped == 1 ? " line after it that is not blank makes no QSO line"
+                                              : " lines after it that are not blank make no QSO lines"});
     finding.line = ctrlZLine;
     finding.count = dropped;
-    finding.message += std::to_string(dropped);
-    finding.message += dropped == 1 ? " line after it that is not blank makes no QSO line"
-                                    : " lines after it that are not blank make no QSO lines";
     // On the line it cuts short, which may be flawed already, or on a line of its own.
     if (m_lastFlawedLine != ctrlZLine)
         ++m_flawedLines;

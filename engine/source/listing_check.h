@@ -66,6 +66,10 @@ enum class FindingKind {
     CabrilloQsosLeftOut,  // `count` QSO: lines of modes the contest does not have
 };
 
+// How many kinds of finding there are: CabrilloQsosLeftOut stays the last.
+inline constexpr std::size_t kFindingKindCount =
+    static_cast<std::size_t>(FindingKind::CabrilloQsosLeftOut) + 1;
+
 struct Finding {
     std::int64_t line = 0; // 1-based number of the listing line
     FindingKind kind = FindingKind::NoFrequency;
@@ -222,8 +226,9 @@ public:
 
     // Checks the next line (as SourceLineReader reads it), line `number` of the source, and
     // hands each finding to `report`, in the order of the columns. The finding lives only for the call: one
-    // is reused for all, so a listing full of findings costs no allocation per finding. A line longer than
-    // any listing's has that one finding: its columns mean nothing. Never fails; a finding is no error.
+    // of each kind is reused for all of it, so a listing full of findings costs no allocation per finding. A
+    // line longer than any listing's has that one finding: its columns mean nothing. Never fails; a finding
+    // is no error.
     void checkLine(const SourceLine& line, std::int64_t number, const FindingHandler& report);
     // The same with the line's columns read already (`window`, of the same line), which the
     // log's QSO line reads as well.
@@ -244,13 +249,25 @@ public:
     [[nodiscard]] std::int64_t findingsReported() const { return m_findingsReported; }
 
 private:
-    // Fills the reused finding; the message starts as `text`, and the caller appends to it.
-    Finding& start(FindingKind kind, std::string_view text);
+    // The finding of `kind` at the line checked: its message the `parts` one after another
+    // (words, and pieces of the line as shown), `value` and `call` what it quotes of the line,
+    // as shown; no count.
+    template <std::size_t N>
+    Finding& start(FindingKind kind, const std::array<std::string_view, N>& parts,
+                   std::string_view value = {}, std::string_view call = {});
+    Finding& start(FindingKind kind, std::string_view text, std::string_view value = {});
+    // A piece of the line as a finding quotes it: the piece, or its control characters shown as
+    // \xHH in `storage`.
+    static std::string_view shown(std::string_view piece, std::string& storage);
 
     const ContestRules& m_rules;
     bool m_rtty;
     std::int64_t m_lineNumber = 0;
-    Finding m_finding;
+    // A finding of each kind, reused for every finding of it: one made of the line before
+    // mostly holds texts as long as the next, which are then written in place.
+    std::array<Finding, kFindingKindCount> m_findings;
+    std::string m_shownValue; // a quoted piece with control characters, shown
+    std::string m_shownCall;
     bool m_haveDate = false;
     bool m_carryingWrongDate = false;
     std::int64_t m_flawedLines = 0;
