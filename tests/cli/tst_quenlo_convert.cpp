@@ -66,6 +66,10 @@ Outcome runCli(const QStringList& arguments, bool unprivileged = false,
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUENLO_CONVERT), arguments);
+    // Wine now and then fails to start a process on a busy machine ("Internal error"): once
+    // more before the test gives up. A program that starts and fails is no such case.
+    if (!process.waitForStarted(60000) && process.error() == QProcess::FailedToStart)
+        process.start(QStringLiteral(QUENLO_CONVERT), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quenlo-convert did not finish: %s", qPrintable(process.errorString()));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
